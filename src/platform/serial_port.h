@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// What went wrong on the serial line, told apart so that the window can say it plainly.
+enum class SerialError {
+    None,
+    AccessRefused,    // another program holds the port, or this user may not open it
+    NotFound,         // no such device
+    SettingsRefused,  // the device would not take the baud rate or line settings
+    OpenFailed,       // any other reason the open failed
+    NotOpen,          // a write without an open port
+    Timeout,          // the driver did not take every byte within the write time-out
+    WriteFailed,      // the line broke during the write (adapter pulled, other end gone)
+};
+
+struct SerialResult {
+    SerialError error = SerialError::None;
+    QString detail;  // the system's own words, for the operator; empty on success
+
+    bool ok() const { return error == SerialError::None; }
+};
+
+// The line to the transceiver's CAT socket: 8 data bits, no parity, 2 stop bits, no flow
+// control, DTR and RTS not asserted. The port only sends; nothing here reads from it.
+class SerialPort {
+public:
+    static constexpr int kWriteTimeoutMs = 500;
+
+    SerialPort();
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    // The names of the machine's serial ports, each usable as a name for open().
+    static QStringList portNames();
+
+    // Opens `name` (a short name such as ttyUSB0, or a full path such as /dev/pts/7) at
+    // `baud_rate`. Fails with AccessRefused when another program holds the port or access is
+    // denied. On failure the port stays closed. Calling it on an open port is a caller's error
+    // and fails with OpenFailed, leaving the open port as it was.
+    SerialResult open(const QString& name, std::int32_t baud_rate);
+
+    // Closes the port; harmless when it is not open. The same object can be opened again.
+    void close();
+
+    bool isOpen() const;
+    QString portName() const;
+    std::int32_t baudRate() const;
+
+    // Sends `size` bytes in order, as one write, and returns once the driver has taken all of
+    // them. When that takes longer than kWriteTimeoutMs the write fails with Timeout and whatever
+    // of it is still queued is discarded, so it can never reach the radio later.
+    SerialResult write(const std::uint8_t* data, std::size_t size);
+
+private:
+    QSerialPort port_;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <termios.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A real pseudo-terminal standing in for the radio's serial line: the program under test opens
+// slavePath(), the test reads what it wrote from the master side.
+class PseudoTerminal {
+public:
+    PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    const std::string& slavePath() const { return slave_path_; }
+    int masterFd() const { return master_fd_; }
+
+    // Reads exactly `count` bytes, or fewer if `timeout` passes first.
+    std::vector<std::uint8_t> read(std::size_t count,
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(2));
+    // Everything that arrives within `quiet` of silence; for checking that nothing was written.
+    std::vector<std::uint8_t> drain(
+        std::chrono::milliseconds quiet = std::chrono::milliseconds(50));
+
+    // The line settings the other side applied.
+    termios lineSettings() const;
+
+    // Whether the other side has closed its end (the master sees a hang-up).
+    bool peerHungUp(std::chrono::milliseconds timeout = std::chrono::seconds(2)) const;
+
+    // Opens the slave side from the test itself (before the program under test opens it), for
+    // faults that need a hold on the line, such as stopping its output.
+    int openSlave();
+
+    // Closes the master side: the line vanishes as when an adapter is pulled out.
+    void closeMaster();
+
+private:
+    int master_fd_ = -1;
+    int extra_slave_fd_ = -1;
+    std::string slave_path_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,13 @@
+// GoogleTest entry point for tests that need a QApplication (offscreen unless told otherwise).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qt_argc = 1;
+    QApplication app(qt_argc, argv);
+    return RUN_ALL_TESTS();
+}

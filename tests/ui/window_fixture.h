@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "pseudo_terminal.h"
+#include "ui/MyForm1.h"
+
+namespace testsupport {
+
+// The real window, shown offscreen, with a pseudo-terminal as the radio's line.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<Project4::MyForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        pty = std::make_unique<PseudoTerminal>();
+    }
+
+    template <typename W = QWidget>
+    W* control(const char* name) {
+        W* widget = form->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void press(const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+
+    // Replaces a box's text the way the operator does: select all, type.
+    void typeInto(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    void typePort(const QString& text) {
+        typeInto(control<QComboBox>("comboBox1")->lineEdit(), text);
+    }
+    void typeBaud(const QString& text) {
+        typeInto(control<QComboBox>("comboBoxBaudRate")->lineEdit(), text);
+    }
+    void typeFrequency(const QString& text) { typeInto(control<QLineEdit>("txtRigFreq"), text); }
+    void chooseHz(bool hz) {
+        QTest::mouseClick(control<QRadioButton>(hz ? "radioBtnRigHz" : "radioBtnRigkHz"),
+                          Qt::LeftButton);
+    }
+
+    QString status() { return control<QPlainTextEdit>("textBox1")->toPlainText(); }
+    int indicator() { return control<QProgressBar>("progressBar1")->value(); }
+    QString ptyPath() const { return QString::fromStdString(pty->slavePath()); }
+
+    void openPty(const QString& baud = QStringLiteral("4800")) {
+        typePort(ptyPath());
+        typeBaud(baud);
+        press("btnOpenComPort");
+    }
+
+    // The line outlives the window, so the window's release closes a live port.
+    std::unique_ptr<PseudoTerminal> pty;
+    std::unique_ptr<Project4::MyForm1> form;
+};
+
+}  // namespace testsupport
