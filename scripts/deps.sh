@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Tessaly need, when any is missing.
+# Installs the Debian packages listed in scripts/packages/*.txt when any is missing.
 # Safe to run again and again: with everything present it only checks.
 set -euo pipefail
+cd "$(dirname "$0")"
 
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-serialport-dev libgl-dev
-  libgtest-dev googletest libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
-)
+mapfile -t packages < <(cat packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -16,16 +12,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
-fi
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

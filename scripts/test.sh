@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers into build-tests/ and runs every test.
+# Installs what is missing, builds everything with the sanitizers into build-tests/, runs every
+# test, then every further check in scripts/checks/ (each one builds what it needs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)"
+
+shopt -s nullglob
+for check in scripts/checks/*.sh; do
+  echo "== ${check}"
+  bash "${check}"
+done
