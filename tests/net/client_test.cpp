@@ -1,0 +1,540 @@
+#include "net/client.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "loopback_server.h"
+
+namespace {
+
+using testing::MatchesRegex;
+
+std::string RxMsg() { return std::string(rxMsg, sizeof rxMsg); }
+
+// rxMsg as it is after a receive that kept `text`: the text, then zeros to the end.
+std::string RxMsgHolding(std::string text) {
+    text.resize(sizeof rxMsg, '\0');
+    return text;
+}
+
+// The module's state belongs to the process and outlives each test, so every test leaves it
+// idle for the next.
+class ClientTest : public testing::Test {
+protected:
+    void TearDown() override { Client::Stop(); }
+
+    // What `calls` print on standard output. Expectations go after it, not inside, so that a
+    // failure message is never taken for the client's output.
+    template <typename Calls>
+    static std::string Printed(Calls&& calls) {
+        std::fflush(stdout);
+        testing::internal::CaptureStdout();
+        try {
+            calls();
+        } catch (...) {
+            std::fflush(stdout);
+            testing::internal::GetCapturedStdout();
+            throw;
+        }
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    }
+
+    // Connects the client to `server` on `address` and takes the connection there.
+    static void Connect(LoopbackServer& server, const char* address) {
+        Client::SetServer(address, server.port().c_str());
+        bool started = false;
+        ASSERT_EQ(Printed([&] { started = Client::Start(); }), "");
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(server.Accept());
+    }
+
+    // The connection is up and leads to `server`: a text sent there arrives whole.
+    static void ExpectConnectionReaches(LoopbackServer& server) {
+        char text[] = "abc";
+        EXPECT_TRUE(Client::Send(text));
+        Client::Stop();
+        EXPECT_EQ(server.ReadToEnd(), "abc");
+    }
+
+    // Outside a connection every call is harmless: nothing sent, nothing printed, rxMsg kept.
+    static void ExpectCallsDoNothing() {
+        const std::string before = RxMsg();
+        char text[] = "abc";
+        bool sent = true;
+        bool received = true;
+        int receivedByWrapper = 1;
+        EXPECT_EQ(Printed([&] {
+                      sent = Client::Send(text);
+                      received = Client::Recv();
+                      receivedByWrapper = mojaReceive();
+                      Client::Stop();
+                      mojaDisconnect();
+                  }),
+                  "");
+        EXPECT_FALSE(sent);
+        EXPECT_FALSE(received);
+        EXPECT_EQ(receivedByWrapper, 0);
+        EXPECT_EQ(RxMsg(), before);
+    }
+};
+
+// --- Sending ---------------------------------------------------------------------------------
+
+struct SendCase {
+    const char* name;
+    const char* text;
+    std::string onTheLine;
+};
+
+void PrintTo(const SendCase& c, std::ostream* out) { *out << c.name; }
+
+class SendTest : public ClientTest, public testing::WithParamInterface<SendCase> {};
+
+TEST_P(SendTest, PutsTheTextWithoutItsZeroOnTheLine) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    std::string text = GetParam().text;
+
+    bool sent = false;
+    EXPECT_EQ(Printed([&] {
+                  sent = Client::Send(text.data());
+                  Client::Stop();
+              }),
+              "");
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(server.ReadToEnd(), GetParam().onTheLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SendTest,
+                         testing::Values(SendCase{"Abc", "abc", "abc"}, SendCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClientTest, SendToAPeerThatHasClosedFailsAndTheProgramGoesOn) {
+    // With the default disposition a SIGPIPE would end this test program.
+    struct sigaction pipe {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
+    ASSERT_EQ(pipe.sa_handler, SIG_DFL);
+
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    server.ClosePeer();
+
+    // The first send is taken before the peer's reset comes back; a later one meets it.
+    char text[] = "abc";
+    bool sent = true;
+    const std::string output = Printed([&] {
+        for (int attempt = 0; attempt < 500 && sent; ++attempt) {
+            sent = Client::Send(text);
+            if (sent) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+    });
+
+    EXPECT_FALSE(sent);
+    // EPIPE, or ECONNRESET when the reset arrives first; Stop then runs and may report too.
+    EXPECT_THAT(output, MatchesRegex("send failed: (32|104)\n(shutdown failed: [0-9]+\n)?"));
+    ExpectCallsDoNothing();
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
+    EXPECT_EQ(pipe.sa_handler, SIG_DFL);
+}
+
+// A program that uses signals of its own (SIGUSR1 here, with a handler and without SA_RESTART)
+// cuts a blocking send short: send then reports part of the text taken, or EINTR.
+class InterruptedSendTest : public ClientTest {
+protected:
+    void SetUp() override {
+        struct sigaction action {};
+        action.sa_handler = &CountInterruption;
+        sigemptyset(&action.sa_mask);
+        ASSERT_EQ(sigaction(SIGUSR1, &action, &previous_), 0);
+    }
+
+    void TearDown() override {
+        sigaction(SIGUSR1, &previous_, nullptr);
+        ClientTest::TearDown();
+    }
+
+    static void CountInterruption(int) { interruptions.fetch_add(1); }
+
+    static inline std::atomic<int> interruptions{0};
+
+private:
+    struct sigaction previous_ {};
+};
+
+TEST_F(InterruptedSendTest, SendsTheWholeTextThroughPartialCountsAndInterruptions) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    // Far more than the socket buffers hold, so that the send blocks and is interrupted.
+    std::string text(16 << 20, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>('a' + i % 26);
+    }
+
+    std::atomic<bool> done{false};
+    const pthread_t sender = pthread_self();
+    interruptions = 0;
+    std::thread signaller([&] {
+        for (int i = 0; i < 100000 && !done; ++i) {
+            pthread_kill(sender, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    std::string received;
+    std::thread reader([&] {
+        // Read nothing until the sender, its buffers full, has been interrupted a few times.
+        for (int i = 0; i < 2000 && interruptions < 5; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        received = server.ReadToEnd();
+    });
+
+    bool sent = false;
+    const std::string output = Printed([&] {
+        sent = Client::Send(text.data());
+        Client::Stop();
+    });
+    done = true;
+    signaller.join();
+    reader.join();
+
+    EXPECT_EQ(output, "");
+    EXPECT_TRUE(sent);
+    EXPECT_GT(interruptions, 0);
+    ASSERT_EQ(received.size(), text.size());
+    EXPECT_TRUE(received == text) << "the bytes arrived out of order or changed";
+}
+
+// --- Receiving -------------------------------------------------------------------------------
+
+struct ReceiveCase {
+    const char* name;
+    std::string sent;
+    std::string kept;  // what rxMsg holds before its zeros
+};
+
+void PrintTo(const ReceiveCase& c, std::ostream* out) { *out << c.name; }
+
+class ReceiveTest : public ClientTest, public testing::WithParamInterface<ReceiveCase> {};
+
+TEST_P(ReceiveTest, KeepsTheBytesUpToTheFirstZeroThenZeros) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    // Left over from earlier, to show that the receive clears it.
+    std::memset(rxMsg, 'Z', sizeof rxMsg - 1);
+    server.Write(GetParam().sent);
+
+    bool received = false;
+    EXPECT_EQ(Printed([&] { received = Client::Recv(); }), "");
+    EXPECT_TRUE(received);
+    EXPECT_EQ(RxMsg(), RxMsgHolding(GetParam().kept));
+    EXPECT_EQ(rxMsg[512], '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(Receives, ReceiveTest,
+                         testing::Values(ReceiveCase{"Abc", "abc", "abc"},
+                                         ReceiveCase{"ZeroInTheMiddleLosesTheRest",
+                                                     std::string("ab\0cd", 5), "ab"},
+                                         ReceiveCase{"ZeroFirst", std::string("\0abc", 4), ""},
+                                         ReceiveCase{"FullBufferStaysTerminated",
+                                                     std::string(512, 'x'), std::string(512, 'x')}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClientTest, ReceiveTakesAtMost512BytesAtATime) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    server.Write(std::string(512, 'x') + std::string(88, 'y'));
+
+    EXPECT_EQ(mojaReceive(), 1);
+    EXPECT_EQ(RxMsg(), RxMsgHolding(std::string(512, 'x')));
+    EXPECT_EQ(mojaReceive(), 1);
+    EXPECT_EQ(RxMsg(), RxMsgHolding(std::string(88, 'y')));
+}
+
+TEST_F(ClientTest, ReceiveAfterThePeerClosedFailsQuietlyAndKeepsTheLastText) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    server.Write("abc");
+    ASSERT_TRUE(Client::Recv());
+    server.ClosePeer();
+
+    bool received = true;
+    int receivedByWrapper = 1;
+    EXPECT_EQ(Printed([&] {
+                  received = Client::Recv();
+                  receivedByWrapper = mojaReceive();
+              }),
+              "");
+    EXPECT_FALSE(received);
+    EXPECT_EQ(receivedByWrapper, 0);
+    EXPECT_EQ(RxMsg(), RxMsgHolding("abc"));
+}
+
+// --- Starting --------------------------------------------------------------------------------
+
+class LoopbackTest : public ClientTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LoopbackTest, WrappersConnectSendReceiveAndDisconnect) {
+    LoopbackServer server(GetParam());
+    mojaSetServer(GetParam(), server.port().c_str());
+    char text[] = "ping";
+
+    int connected = 0;
+    bool accepted = false;
+    int received = 0;
+    EXPECT_EQ(Printed([&] {
+                  connected = mojaConnect();
+                  accepted = server.Accept();
+                  mojaSend(text);
+                  if (accepted) {
+                      server.Write("pong");
+                      received = mojaReceive();
+                  }
+                  mojaDisconnect();
+              }),
+              "");
+    EXPECT_EQ(connected, 1);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(RxMsg(), RxMsgHolding("pong"));
+    EXPECT_EQ(server.ReadToEnd(), "ping");
+}
+
+TEST_P(LoopbackTest, RefusedConnectionFails) {
+    LoopbackServer refusing(GetParam(), LoopbackServer::Mode::kRefusing);
+    Client::SetServer(GetParam(), refusing.port().c_str());
+
+    int connected = 1;
+    EXPECT_EQ(Printed([&] { connected = mojaConnect(); }), "Unable to connect to server!\n");
+    EXPECT_EQ(connected, 0);
+    ExpectCallsDoNothing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, LoopbackTest, testing::Values("127.0.0.1", "::1"),
+                         [](const auto& info) {
+                             return std::string(info.param[0] == ':' ? "Ipv6" : "Ipv4");
+                         });
+
+struct ResolutionCase {
+    const char* name;
+    const char* host;
+    const char* port;
+    std::vector<int> codes;  // the resolver's codes that may come back
+};
+
+void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.name; }
+
+class ResolutionTest : public ClientTest, public testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(ResolutionTest, FailureReportsTheResolversCode) {
+    Client::SetServer(GetParam().host, GetParam().port);
+
+    bool started = true;
+    const std::string output = Printed([&] { started = Client::Start(); });
+    EXPECT_FALSE(started);
+
+    std::vector<std::string> expected;
+    for (const int code : GetParam().codes) {
+        expected.push_back("getaddrinfo failed: " + std::to_string(code) + "\n");
+    }
+    EXPECT_THAT(expected, testing::Contains(output));
+    ExpectCallsDoNothing();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ResolutionTest,
+    testing::Values(
+        // .invalid never resolves; a machine that cannot reach its name server says "try again".
+        ResolutionCase{"UnknownHost", "nonexistent.invalid", "80", {EAI_NONAME, EAI_AGAIN}},
+        ResolutionCase{"UnknownService", "127.0.0.1", "no-such-service", {EAI_SERVICE}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClientTest, StartWithoutAServerFails) {
+    const std::pair<const char*, const char*> halves[] = {{nullptr, "80"}, {"127.0.0.1", nullptr}};
+    for (const auto& [host, port] : halves) {
+        Client::SetServer(host, port);
+        bool started = true;
+        EXPECT_EQ(Printed([&] { started = Client::Start(); }), "No server given!\n");
+        EXPECT_FALSE(started);
+    }
+    ExpectCallsDoNothing();
+}
+
+TEST_F(ClientTest, SetServerKeepsItsOwnCopies) {
+    LoopbackServer server("127.0.0.1");
+    char host[] = "127.0.0.1";
+    std::string port = server.port();
+    Client::SetServer(host, port.c_str());
+    std::strcpy(host, "x.invalid");
+    port = "no-such-service";
+
+    bool started = false;
+    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(server.Accept());
+}
+
+TEST_F(ClientTest, StartWhileConnectedRefusesAndKeepsTheConnection) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+
+    bool started = true;
+    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "Already connected!\n");
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(server.HasPendingConnection());
+    ExpectConnectionReaches(server);
+}
+
+// What localhost stands for here, numerically, in the resolver's order, asked as the client asks.
+std::vector<std::string> LocalhostAddresses() {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* result = nullptr;
+    std::vector<std::string> addresses;
+    if (getaddrinfo("localhost", nullptr, &hints, &result) == 0) {
+        for (const addrinfo* entry = result; entry != nullptr; entry = entry->ai_next) {
+            char numeric[NI_MAXHOST] = {};
+            if (getnameinfo(entry->ai_addr, entry->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
+                            NI_NUMERICHOST) == 0) {
+                addresses.emplace_back(numeric);
+            }
+        }
+        freeaddrinfo(result);
+    }
+    return addresses;
+}
+
+TEST_F(ClientTest, TriesTheNextAddressWhenTheFirstRefuses) {
+    const std::vector<std::string> addresses = LocalhostAddresses();
+    const auto loopback = [](const std::string& a) { return a == "127.0.0.1" || a == "::1"; };
+    if (addresses.size() < 2 || addresses[0] == addresses[1] || !loopback(addresses[0]) ||
+        !loopback(addresses[1])) {
+        GTEST_SKIP() << "localhost does not resolve to two loopback addresses on this machine";
+    }
+
+    // The server listens on the second address only; the first refuses on the same port.
+    LoopbackServer server(addresses[1]);
+    LoopbackServer refusing(addresses[0], LoopbackServer::Mode::kRefusing, server.port());
+    Client::SetServer("localhost", server.port().c_str());
+
+    bool started = false;
+    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
+    EXPECT_TRUE(started);
+    ASSERT_TRUE(server.Accept());
+    ExpectConnectionReaches(server);
+}
+
+// --- Outside a connection --------------------------------------------------------------------
+
+// The descriptor of the client's connection: the one socket whose peer is on the server's port.
+int ClientDescriptor(const LoopbackServer& server) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        char service[NI_MAXSERV] = {};
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0 &&
+            getnameinfo(reinterpret_cast<sockaddr*>(&peer), length, nullptr, 0, service,
+                        sizeof service, NI_NUMERICSERV) == 0 &&
+            server.port() == service) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+TEST_F(ClientTest, AfterStopCallsDoNothingAndCloseNothingTwice) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    const int former = ClientDescriptor(server);
+    ASSERT_NE(former, -1);
+    Client::Stop();
+
+    // A stranger, one end of a socket pair, now holds the number the connection had; a stale
+    // handle would send to it, wait on it or close it. The wait is bounded so that such a fault
+    // fails the test instead of hanging it.
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    const timeval wait{1, 0};
+    for (const int fd : pair) {
+        ASSERT_EQ(setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait), 0);
+    }
+    int other = pair[1];
+    if (pair[1] == former) {
+        other = pair[0];
+    } else if (pair[0] != former) {
+        ASSERT_EQ(dup2(pair[0], former), former);
+        close(pair[0]);
+    }
+
+    ExpectCallsDoNothing();
+
+    EXPECT_NE(fcntl(former, F_GETFD), -1) << "the stranger was closed";
+    char byte = 0;
+    EXPECT_EQ(recv(other, &byte, 1, MSG_DONTWAIT), -1) << "the client wrote to the stranger";
+    EXPECT_EQ(errno, EAGAIN);
+    close(former);
+    close(other);
+    EXPECT_EQ(server.ReadToEnd(), "");
+}
+
+TEST_F(ClientTest, BeforeTheFirstStartCallsDoNothing) {
+    // A fresh process, so that the module is as the program finds it at start-up.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto freshModule = [] {
+        // Descriptor 0 is what a zero-filled handle would name.
+        if (fcntl(STDIN_FILENO, F_GETFD) == -1 && open("/dev/null", O_RDONLY) != STDIN_FILENO) {
+            std::fprintf(stderr, "no descriptor 0 to watch\n");
+            std::exit(2);
+        }
+        bool ok = true;
+        const auto check = [&ok](bool held, const char* what) {
+            if (!held) {
+                std::fprintf(stderr, "%s\n", what);
+                ok = false;
+            }
+        };
+        char text[] = "abc";
+        bool sent = true;
+        bool received = true;
+        bool started = true;
+        const std::string output = Printed([&] {
+            sent = Client::Send(text);
+            received = Client::Recv();
+            Client::Stop();
+            started = Client::Start();
+        });
+        check(!sent, "Send succeeded");
+        check(!received, "Recv succeeded");
+        check(!started, "Start succeeded");
+        check(output == "No server given!\n", "unexpected output");
+        check(fcntl(STDIN_FILENO, F_GETFD) != -1, "descriptor 0 was closed");
+        check(RxMsg() == std::string(sizeof rxMsg, '\0'), "rxMsg is not all zero");
+        std::exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(freshModule(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
