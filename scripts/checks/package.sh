@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Builds the Debian package in build-package/ (Release, no sanitizers) and checks it as a user
+# would meet it: the menu entry and the AppStream metadata validate, the package carries one
+# version, asks for no elevated rights and names its run-time dependencies; then it is installed
+# with apt, the installed panel is started offscreen from its menu entry, and the package is
+# removed again unless it was installed before. The source tree must come out as it went in.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+src=$PWD
+build=$src/build-package
+app_id=org.example.tessaly
+
+fail() {
+  echo "package: $*" >&2
+  exit 1
+}
+
+# What git sees outside the build folders: the build must add or change nothing there.
+tree_state() {
+  git -C "$src" status --porcelain=v1 --ignored --untracked-files=all 2>/dev/null |
+    grep -Ev '^.. "?build(-[^/]*)?/' || true
+}
+in_git=false
+git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 && in_git=true
+$in_git && state_before=$(tree_state)
+
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_SANITIZE=OFF \
+  -DTESSALY_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+has_rig=false
+[ -f "$src/tools/virtual-rig/CMakeLists.txt" ] && has_rig=true
+
+# --- the install tree, as `cmake --install` lays it down -------------------------------------
+stage=$build/stage
+rm -rf "$stage"
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+expected=(usr/bin/tessaly usr/share/applications/$app_id.desktop
+  usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz)
+$has_rig && expected+=(usr/bin/tessaly-virtual-rig)
+# The icon belongs to the window; once it is in the tree, the theme must get both sizes.
+[ -f "$src/src/ui/resources/tessaly.svg" ] && expected+=(usr/share/icons/hicolor/scalable/apps/tessaly.svg)
+[ -f "$src/src/ui/resources/tessaly-128.png" ] && expected+=(usr/share/icons/hicolor/128x128/apps/tessaly.png)
+for f in "${expected[@]}"; do
+  [ -f "$stage/$f" ] || fail "cmake --install does not install /$f"
+done
+
+desktop-file-validate "$stage/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net --strict --pedantic --explain \
+  "$stage/usr/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate-tree --no-net --strict --pedantic "$stage"
+metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+  "$stage/usr/share/metainfo/$app_id.metainfo.xml")
+[ "$metainfo_version" = "$version" ] ||
+  fail "metainfo release $metainfo_version is not the project's version $version"
+
+# --- the package --------------------------------------------------------------------------------
+rm -f "$build"/tessaly_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/tessaly_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single tessaly_*.deb"
+deb=${debs[0]}
+echo "package: built $(basename "$deb")"
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+  fail "package version $(dpkg-deb -f "$deb" Version) is not the project's version $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6serialport6 libc6; do
+  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "package does not depend on $dep: $depends"
+done
+# No maintainer scripts at all: nothing that changes groups or permissions at install time.
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||; /^$/d' | sort | tr '\n' ' ')
+[ "$control_files" = "control md5sums " ] || fail "unexpected control files: $control_files"
+# Everything root's, nothing setuid/setgid, nothing writable by group or others.
+while read -r mode owner _ _ _ path; do
+  [ "$owner" = root/root ] || fail "$path is owned by $owner"
+  case $mode in
+    ?????w???? | ????????w? | ???[sS]?????? | ??????[sS]???) fail "$path has mode $mode" ;;
+  esac
+done < <(dpkg-deb -c "$deb")
+
+# --- installed as a user would: apt resolves the dependencies from the mirror ------------------
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+apt_opts=(-y -qq --no-install-recommends -o DPkg::Lock::Timeout=300)
+installed_before=false
+dpkg-query -W -f='${Status}' tessaly 2>/dev/null | grep -q "install ok installed" &&
+  installed_before=true
+plan=$(apt-get -s install --no-install-recommends "$deb" 2>/dev/null) || {
+  "${sudo_cmd[@]}" apt-get update -qq
+  plan=$(apt-get -s install --no-install-recommends "$deb")
+}
+# Packages this install brings in new (an upgrade shows its old version in brackets and cannot be
+# undone), so that removing them with the package leaves the machine as found.
+mapfile -t pulled_in < <(awk '$1 == "Inst" && $2 != "tessaly" && $3 !~ /^\[/ { print $2 }' <<<"$plan")
+cleanup() {
+  $installed_before && return
+  local remove=(tessaly "${pulled_in[@]}")
+  # Remove them only if that takes nothing else along.
+  local others
+  others=$(apt-get -s purge "${remove[@]}" 2>/dev/null | awk '$1 == "Purg" || $1 == "Remv" { print $2 }' |
+    grep -vxF -f <(printf '%s\n' "${remove[@]}") || true)
+  [ -z "$others" ] || remove=(tessaly)
+  "${sudo_cmd[@]}" apt-get purge "${apt_opts[@]}" "${remove[@]}" >/dev/null &&
+    echo "package: removed ${remove[*]} again"
+}
+trap cleanup EXIT
+"${sudo_cmd[@]}" apt-get install "${apt_opts[@]}" "$deb" >/dev/null
+dpkg-query -W -f='${Status} ${Version}' tessaly | grep -q "install ok installed $version" ||
+  fail "tessaly $version is not installed after apt-get install"
+
+desktop=/usr/share/applications/$app_id.desktop
+[ -f "$desktop" ] || fail "no menu entry at $desktop"
+desktop-file-validate "$desktop"
+entry_key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$desktop" | head -n1; }
+
+icon=$(entry_key Icon)
+case $icon in */*) fail "the menu entry names its icon by path ($icon), not by name" ;; esac
+if [ -f "$src/src/ui/resources/tessaly.svg" ]; then
+  [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+    fail "icon $icon is not in hicolor/scalable/apps"
+fi
+if [ -f "$src/src/ui/resources/tessaly-128.png" ]; then
+  png=/usr/share/icons/hicolor/128x128/apps/$icon.png
+  [ -f "$png" ] || fail "icon $icon is not in hicolor/128x128/apps"
+  file -b "$png" | grep -q '^PNG image data, 128 x 128,' || fail "$png is not 128 x 128: $(file -b "$png")"
+fi
+
+for program in tessaly tessaly-virtual-rig; do
+  [ "$program" = tessaly ] || $has_rig || continue
+  [ -x /usr/bin/$program ] || fail "/usr/bin/$program is not installed"
+  missing_libs=$(ldd /usr/bin/$program | grep 'not found' || true)
+  [ -z "$missing_libs" ] || fail "/usr/bin/$program lacks libraries: $missing_libs"
+done
+
+# Start it the way the menu does: the Exec line, looked up on the PATH a desktop session has.
+read -r -a exec_words <<<"$(entry_key Exec)"
+[ ${#exec_words[@]} -gt 0 ] || fail "the menu entry has no Exec line"
+session_path=/usr/local/bin:/usr/bin:/bin
+resolved=$(PATH=$session_path command -v "${exec_words[0]}" || true)
+[ "$resolved" = /usr/bin/tessaly ] ||
+  fail "the menu entry's Exec '${exec_words[0]}' runs '${resolved:-nothing}', not the package's /usr/bin/tessaly"
+log=$(mktemp)
+status=0
+(cd / && PATH=$session_path QT_QPA_PLATFORM=offscreen timeout -k 5 5 "${exec_words[@]}" \
+  </dev/null >"$log" 2>&1) || status=$?
+# Killed by the timeout (124) means it started and kept running; any other end is a failure.
+if [ "$status" -ne 124 ]; then
+  cat "$log" >&2
+  rm -f "$log"
+  fail "the installed tessaly, started from its menu entry, ended early with status $status"
+fi
+rm -f "$log"
+echo "package: installed $(basename "$deb"); the menu entry starts /usr/bin/tessaly"
+
+if $in_git; then
+  state_after=$(tree_state)
+  if [ "$state_after" != "$state_before" ]; then
+    diff <(echo "$state_before") <(echo "$state_after") >&2 || true
+    # A tree that was clean before (a fresh clone, CI) leaves no doubt; in a checkout others
+    # are editing, their work shows here too.
+    [ -n "$state_before" ] || fail "the package build changed the source tree outside build-package/"
+    echo "package: the source tree changed during the run (see above): others' edits, or this build?" >&2
+  fi
+fi
+echo "package: all checks passed"
