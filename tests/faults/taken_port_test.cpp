@@ -1,0 +1,80 @@
+// Another program takes the port between one open and the next.
+#include <QProcess>
+
+#include "line_fault_fixture.h"
+
+namespace {
+
+using faults::Button;
+using faults::commandButtons;
+using faults::LineFaultTest;
+
+// A second program holding the pseudo-terminal, as another CAT program would.
+class Holder {
+public:
+    explicit Holder(const QString& path) {
+        process_.start(QStringLiteral(PORT_HOLDER_PATH), {path});
+        process_.waitForReadyRead(5000);
+        first_line_ = process_.readLine().trimmed();
+    }
+    ~Holder() { release(); }
+
+    bool holds() const { return first_line_ == "held"; }
+    QByteArray firstLine() const { return first_line_; }
+
+    // Lets go of the port and ends; true once it has ended.
+    bool release() {
+        if (process_.state() == QProcess::NotRunning) return true;
+        process_.closeWriteChannel();
+        return process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+    QByteArray first_line_;
+};
+
+using TakenPort = LineFaultTest;
+
+TEST_F(TakenPort, IsNotFreeUntilTheOtherProgramLetsGo) {
+    openPty();
+    press("btnRigModeUsb");
+    expectOnLine({cat::frame_for(cat::Command::ModeUsb)});
+    press("btnCloseComPort");
+    ASSERT_EQ(status(), "Port closed");
+
+    Holder holder(ptyPath());
+    ASSERT_TRUE(holder.holds()) << holder.firstLine().toStdString();
+
+    // Every try while it is held is refused the same way, and nothing reaches the line.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(pressAndStatus("btnOpenComPort"), "Port isn't free") << attempt;
+        EXPECT_EQ(indicator(), 0);
+        for (const Button& b : commandButtons()) {
+            EXPECT_EQ(pressAndStatus(b.name), "Port Not Opened") << b.name;
+        }
+    }
+    expectNothingOnLine();
+
+    ASSERT_TRUE(holder.release());
+    EXPECT_EQ(pressAndStatus("btnOpenComPort"), "Port is openned");
+    EXPECT_EQ(indicator(), 100);
+    press("btnRigVfoAB");
+    expectOnLine({cat::frame_for(cat::Command::ToggleVfo)});
+}
+
+TEST_F(TakenPort, AnotherProgramCannotTakeItWhileTheWindowHasItOpen) {
+    openPty();
+    ASSERT_EQ(status(), "Port is openned");
+    {
+        Holder intruder(ptyPath());
+        EXPECT_FALSE(intruder.holds()) << "a second program got an open port";
+        EXPECT_TRUE(intruder.firstLine().startsWith("failed"))
+            << intruder.firstLine().toStdString();
+    }
+    press("btnRigSplitOff");
+    expectOnLine({cat::frame_for(cat::Command::SplitOff)});
+    EXPECT_EQ(status(), "Port is openned");
+}
+
+}  // namespace
