@@ -1,10 +1,12 @@
 # Installing like a desktop program: the programs in bin, the menu entry, the icon in the hicolor
-# theme and the AppStream metadata; and the Debian package CPack builds from that install.
+# theme, the AppStream metadata and the manual page; and the Debian package CPack builds from
+# that install.
 #
 #   cmake --install build [--prefix ~/.local]      # straight onto this machine
 #   cd build && cpack -G DEB                        # build/tessaly_<version>_<arch>.deb
 #
-# The one version number is the CMake project's: the package and the metainfo take it from here.
+# The one version number is the CMake project's: the package, the metainfo and the manual page
+# take it from here.
 include(GNUInstallDirs)
 
 # tessaly.example.org is a placeholder domain, used consistently: the AppStream id is its reverse,
@@ -28,57 +30,63 @@ if(TARGET tessaly-virtual-rig)
 endif()
 install(TARGETS ${tessaly_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
-install(FILES ${packaging_dir}/${TESSALY_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The freedesktop pieces: menus, icon themes and software centres on Linux and the BSDs.
+if(UNIX AND NOT APPLE)
+  set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+  set(generated_dir ${PROJECT_BINARY_DIR}/packaging)
 
-configure_file(${packaging_dir}/${TESSALY_APP_ID}.metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/packaging/${TESSALY_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/${TESSALY_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${packaging_dir}/${TESSALY_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The manual page, compressed as Debian keeps them (-n: no name or time stamp inside).
-configure_file(${packaging_dir}/tessaly.1.in ${PROJECT_BINARY_DIR}/packaging/tessaly.1 @ONLY)
-find_program(GZIP_EXECUTABLE gzip REQUIRED)
-add_custom_command(
-  OUTPUT ${PROJECT_BINARY_DIR}/packaging/tessaly.1.gz
-  COMMAND ${GZIP_EXECUTABLE} -9nkf ${PROJECT_BINARY_DIR}/packaging/tessaly.1
-  DEPENDS ${PROJECT_BINARY_DIR}/packaging/tessaly.1
-  VERBATIM)
-add_custom_target(tessaly-manpage ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/tessaly.1.gz)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/tessaly.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  configure_file(${packaging_dir}/${TESSALY_APP_ID}.metainfo.xml.in
+                 ${generated_dir}/${TESSALY_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${generated_dir}/${TESSALY_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  # The menu entry names its icon "tessaly"; the theme looks it up by size under hicolor.
+  set(icon_dir ${PROJECT_SOURCE_DIR}/src/ui/resources)
+  set(hicolor_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  if(EXISTS ${icon_dir}/tessaly.svg)
+    install(FILES ${icon_dir}/tessaly.svg DESTINATION ${hicolor_dir}/scalable/apps)
+  else()
+    message(WARNING "src/ui/resources/tessaly.svg is missing: the menu entry will have no icon")
+  endif()
+  if(EXISTS ${icon_dir}/tessaly-128.png)
+    install(FILES ${icon_dir}/tessaly-128.png DESTINATION ${hicolor_dir}/128x128/apps
+            RENAME tessaly.png)
+  else()
+    message(WARNING "src/ui/resources/tessaly-128.png is missing: the menu entry will have no icon")
+  endif()
+
+  # The manual page, compressed as Debian keeps them (-n: no name or time stamp inside).
+  find_program(GZIP_EXECUTABLE gzip)
+  if(GZIP_EXECUTABLE)
+    configure_file(${packaging_dir}/tessaly.1.in ${generated_dir}/tessaly.1 @ONLY)
+    add_custom_command(
+      OUTPUT ${generated_dir}/tessaly.1.gz
+      COMMAND ${GZIP_EXECUTABLE} -9nkf ${generated_dir}/tessaly.1
+      DEPENDS ${generated_dir}/tessaly.1
+      VERBATIM)
+    add_custom_target(tessaly-manpage ALL DEPENDS ${generated_dir}/tessaly.1.gz)
+    install(FILES ${generated_dir}/tessaly.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endif()
 
 # The licence, where Debian looks for it, once the project states one.
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 endif()
 
-# The menu entry names its icon "tessaly"; the theme looks it up by size under hicolor.
-set(icon_dir ${PROJECT_SOURCE_DIR}/src/ui/resources)
-set(hicolor_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-if(EXISTS ${icon_dir}/tessaly.svg)
-  install(FILES ${icon_dir}/tessaly.svg DESTINATION ${hicolor_dir}/scalable/apps)
+# The Debian package (cpack -G DEB); elsewhere a plain archive of the install.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(CPACK_GENERATOR DEB)
 else()
-  message(WARNING "src/ui/resources/tessaly.svg is missing: the menu entry will have no icon")
+  set(CPACK_GENERATOR ZIP)
 endif()
-if(EXISTS ${icon_dir}/tessaly-128.png)
-  install(FILES ${icon_dir}/tessaly-128.png DESTINATION ${hicolor_dir}/128x128/apps
-          RENAME tessaly.png)
-else()
-  message(WARNING "src/ui/resources/tessaly-128.png is missing: the menu entry will have no icon")
-endif()
-
-# The Debian package.
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessaly)
 set(CPACK_PACKAGE_VENDOR "The Tessaly developers")
 set(CPACK_PACKAGE_CONTACT "The Tessaly developers <tessaly@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "control panel for Yaesu FT-857 and FT-817 transceivers")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${TESSALY_HOMEPAGE_URL})
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION
     "Tessaly drives the radio over its CAT cable: pick the serial port and the
 baud rate, open the port, and the buttons set the operating mode (FM, CW,
@@ -86,6 +94,11 @@ DIG, USB, LSB), the frequency in kHz or Hz, lock, VFO A/B and split. It only
 sends; it never reads the radio's state.
 
 To open a serial port, the user has to be in the dialout group.")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TESSALY_HOMEPAGE_URL})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps. What it cannot see: the window's font, and the Qt
 # platform plugins without which the panel has no window on a desktop (libqt6gui6 only
 # recommends them).
