@@ -134,6 +134,10 @@ for program in tessaly tessaly-virtual-rig; do
   missing_libs=$(ldd /usr/bin/$program | grep 'not found' || true)
   [ -z "$missing_libs" ] || fail "/usr/bin/$program lacks libraries: $missing_libs"
 done
+if $has_rig; then
+  timeout 5 /usr/bin/tessaly-virtual-rig --help </dev/null >/dev/null ||
+    fail "the installed tessaly-virtual-rig --help did not run"
+fi
 
 # Start it the way the menu does: the Exec line, looked up on the PATH a desktop session has.
 read -r -a exec_words <<<"$(entry_key Exec)"
