@@ -2,29 +2,17 @@
 // times over, and fails when a frame goes astray or a descriptor is left behind. Run as a test
 // (under the sanitizers, whose leak checker watches memory too) and under valgrind by
 // scripts/checks/valgrind.sh. Usage: serial_soak [cycles], 1000 by default.
-#include <dirent.h>
-
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "cat/commands.h"
+#include "descriptors.h"
 #include "platform/serial_port.h"
 #include "pseudo_terminal.h"
 
 namespace {
-
-int openDescriptors() {
-    int count = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
-        while (const dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] != '.') ++count;
-        }
-        closedir(dir);
-    }
-    return count - 1;  // the directory's own
-}
 
 // One open, write, read back and close; false with a line on stderr when anything is off.
 bool cycle(platform::SerialPort& port, testsupport::PseudoTerminal& pty, int n) {
@@ -58,7 +46,7 @@ int main(int argc, char** argv) {
         platform::SerialPort warm_up;
         if (!cycle(warm_up, pty, 0)) return 1;
     }
-    const int descriptors = openDescriptors();
+    const int descriptors = faults::openDescriptors();
 
     // The window keeps one port object for its life; a new object now and then covers the
     // object's own set-up and release too.
@@ -69,9 +57,9 @@ int main(int argc, char** argv) {
     }
     port.reset();
 
-    if (openDescriptors() != descriptors) {
+    if (faults::openDescriptors() != descriptors) {
         std::fprintf(stderr, "descriptors: %d before, %d after %d cycles\n", descriptors,
-                     openDescriptors(), cycles);
+                     faults::openDescriptors(), cycles);
         return 1;
     }
     std::printf("%d open and close cycles, no descriptor left behind\n", cycles);
