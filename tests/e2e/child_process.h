@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A program run the way a user runs it, in its own process, with its standard input and output
+// on pipes (standard error goes to the test's, so its messages show in the log).
+class ChildProcess {
+public:
+    // Starts `path` with `args`; throws std::runtime_error when it cannot.
+    ChildProcess(const std::string& path, const std::vector<std::string>& args);
+    // Ends the program if it still runs (SIGKILL) and reaps it.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The next line of its output without the line feed; none at the end of its output or when
+    // `timeout` passes first.
+    std::optional<std::string> readLine(std::chrono::milliseconds timeout);
+    void writeLine(const std::string& line);
+    void closeInput();
+
+    void signal(int signal_number);
+    // Its exit code once it has ended within `timeout` (128 + n when signal n ended it); none if
+    // it still runs.
+    std::optional<int> waitExit(std::chrono::milliseconds timeout);
+
+private:
+    pid_t pid_ = -1;
+    int in_fd_ = -1;
+    int out_fd_ = -1;
+    std::string buffer_;
+    std::optional<int> exit_code_;
+};
+
+}  // namespace e2e

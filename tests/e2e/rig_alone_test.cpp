@@ -1,0 +1,266 @@
+// The virtual radio alone: the test is the CAT program, writing frames to its port and reading
+// what the radio answers and what it reports.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "rig_line.h"
+#include "rig_process.h"
+
+namespace e2e {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+// Far enough apart that the radio takes every frame, even on a busy machine.
+constexpr auto kPause = 100ms;
+
+class RigAlone : public ::testing::Test {
+protected:
+    // Sends a frame and returns the radio's report of it.
+    RigReport send(const Bytes& frame) {
+        line->write(frame);
+        auto report = rig->next();
+        EXPECT_TRUE(report) << "no report of the frame";
+        std::this_thread::sleep_for(kPause);
+        return report.value_or(RigReport{});
+    }
+
+    void startRig(std::vector<std::string> args = {},
+                  const RigLine::Settings& settings = RigLine::Settings{}) {
+        rig = std::make_unique<RigProcess>(std::move(args));
+        line = std::make_unique<RigLine>(rig->port(), settings);
+    }
+
+    void SetUp() override { startRig(); }
+
+    std::unique_ptr<RigProcess> rig;
+    std::unique_ptr<RigLine> line;
+};
+
+TEST_F(RigAlone, StartsAsARadioWouldBeFound) {
+    EXPECT_EQ(rig->port().rfind("/dev/", 0), 0u) << rig->port();
+    EXPECT_NE(rig->banner().find("4800 baud"), std::string::npos) << rig->banner();
+    const auto& s = rig->start().state;
+    EXPECT_EQ(s.at("vfo"), "A");
+    EXPECT_EQ(s.at("a_hz"), "14250000");
+    EXPECT_EQ(s.at("a_mode"), "USB");
+    EXPECT_EQ(s.at("lock"), "off");
+    EXPECT_EQ(s.at("split"), "off");
+}
+
+TEST_F(RigAlone, AnswersReadCommandsAndAcknowledgesSetCommands) {
+    const struct {
+        Bytes frame;
+        Bytes answer;
+    } steps[] = {
+        {{0x14, 0x57, 0x25, 0x00, 0x01}, {0x00}},                          // set frequency
+        {{0x08, 0x00, 0x00, 0x00, 0x07}, {0x00}},                          // mode FM
+        {{0x00, 0x00, 0x00, 0x00, 0x03}, {0x14, 0x57, 0x25, 0x00, 0x08}},  // read it back
+        {{0x00, 0x00, 0x00, 0x00, 0xE7}, {0x80}},                          // no signal, S0
+        {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0xFF}},                          // receiving
+        {{0x00, 0x00, 0x00, 0x00, 0x08}, {0x00}},                          // PTT on
+        {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0x20}},                          // sending, split off
+        {{0x00, 0x00, 0x00, 0x00, 0x02}, {0x00}},                          // split on
+        {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0x00}},                          // sending, split on
+        {{0x00, 0x00, 0x00, 0x00, 0x88}, {0x00}},                          // PTT off
+        {{0x00, 0x00, 0x00, 0x00, 0x81}, {0x00}},                          // to VFO B
+        {{0x00, 0x00, 0x00, 0x00, 0x03}, {0x00, 0x70, 0x50, 0x00, 0x00}},  // 7.050 MHz LSB
+        {{0x03, 0x00, 0x00, 0x00, 0x07}, {0x00}},                          // CW-R: the radio has it
+        {{0x00, 0x00, 0x00, 0x00, 0x03}, {0x00, 0x70, 0x50, 0x00, 0x03}},
+        {{0x00, 0x00, 0x00, 0x00, 0x05}, {0x00}},  // clarifier: taken
+        {{0x00, 0x00, 0x00, 0x00, 0x42}, {}},      // unknown: no answer
+        {{0x05, 0x00, 0x00, 0x00, 0x07}, {}},      // no such mode
+    };
+    for (const auto& step : steps) {
+        line->write(step.frame);
+        const auto report = rig->next();
+        ASSERT_TRUE(report);
+        SCOPED_TRACE(report->line);
+        EXPECT_EQ(line->read(step.answer.size()), step.answer);
+        EXPECT_EQ(line->drain(std::chrono::milliseconds(20)), Bytes{}) << "nothing more";
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+TEST_F(RigAlone, DecodesWithDummyBytesIgnoredAndReportsWhatItCannotTake) {
+    EXPECT_EQ(send({0xFF, 0xFF, 0xFF, 0xFF, 0x02}).state.at("split"), "on");
+
+    const RigReport unknown = send({0x00, 0x00, 0x00, 0x00, 0x42});
+    EXPECT_NE(unknown.line.find("unknown opcode 42"), std::string::npos) << unknown.line;
+
+    const RigReport mode = send({0x05, 0x00, 0x00, 0x00, 0x07});
+    EXPECT_NE(mode.line.find("mode code 05"), std::string::npos) << mode.line;
+    EXPECT_EQ(mode.state.at("a_mode"), "USB");
+
+    for (const Bytes& bad :
+         {Bytes{0x1A, 0x57, 0x25, 0x00, 0x01}, Bytes{0x14, 0x57, 0x25, 0x0F, 0x01},
+          Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x01}}) {
+        const RigReport report = send(bad);
+        EXPECT_NE(report.line.find("not BCD"), std::string::npos) << report.line;
+        EXPECT_EQ(report.state.at("a_hz"), "14250000");
+    }
+    EXPECT_EQ(line->drain(), Bytes{0x00}) << "only split on is acknowledged";
+}
+
+TEST_F(RigAlone, LineSettingsTheRadioCannotReadAreGarbage) {
+    const struct {
+        const char* fault;
+        RigLine::Settings settings;
+    } cases[] = {
+        {"9600 baud", {B9600, true, false, CS8}},
+        {"38400 baud", {B38400, true, false, CS8}},
+        {"1 stop bit", {B4800, false, false, CS8}},
+        // Data bits and parity cannot be tried here: a Linux pseudo-terminal keeps 8 bits
+        // without parity whatever a program asks for.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        line->apply(c.settings);
+        const RigReport report = send({0x00, 0x00, 0x00, 0x00, 0x02});
+        EXPECT_TRUE(report.warned(c.fault));
+        EXPECT_TRUE(report.warned("the radio would see garbage"));
+        EXPECT_EQ(report.state.at("split"), "off");
+        EXPECT_EQ(line->drain(), Bytes{}) << "a garbled command is not acknowledged";
+    }
+    line->apply({});
+    const RigReport report = send({0x00, 0x00, 0x00, 0x00, 0x02});
+    EXPECT_TRUE(report.warnings.empty());
+    EXPECT_EQ(report.state.at("split"), "on");
+}
+
+TEST_F(RigAlone, ARateOptionMovesTheRadioToThatRate) {
+    startRig({"--baud", "9600"}, {B9600, true, false, CS8});
+    EXPECT_NE(rig->banner().find("9600 baud"), std::string::npos);
+    EXPECT_TRUE(send({0x00, 0x00, 0x00, 0x00, 0x02}).warnings.empty());
+    line->apply({});  // 4800 now
+    EXPECT_TRUE(
+        send({0x00, 0x00, 0x00, 0x00, 0x82}).warned("runs at 4800 baud, the radio at 9600"));
+}
+
+TEST_F(RigAlone, ALateByteDropsTheFrameSoFarAndStartsANewOne) {
+    line->write({0x14, 0x57});
+    // Well past the radio's 200 ms between bytes, even on a slow machine.
+    std::this_thread::sleep_for(600ms);
+    const RigReport report = send({0x00, 0x00, 0x00, 0x00, 0x02});
+    EXPECT_TRUE(report.warned("14 57 dropped")) << report.line;
+    EXPECT_EQ(report.bytes, "00 00 00 00 02");
+    EXPECT_EQ(report.state.at("split"), "on");
+    EXPECT_EQ(report.state.at("a_hz"), "14250000");
+}
+
+TEST_F(RigAlone, FramesCloserThanTheRadioTakesAreWarned) {
+    line->write({0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x82});
+    const auto first = rig->next();
+    const auto second = rig->next();
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->warned("may drop"));
+    EXPECT_TRUE(second->warned("the radio may drop frames closer than 90 ms"));
+    std::this_thread::sleep_for(400ms);
+    EXPECT_FALSE(send({0x00, 0x00, 0x00, 0x00, 0x02}).warned("may drop"));
+}
+
+TEST_F(RigAlone, NoAckOptionKeepsSetCommandsSilentButReadsAnswered) {
+    startRig({"--no-ack"});
+    send({0x00, 0x00, 0x00, 0x00, 0x02});
+    EXPECT_EQ(line->drain(), Bytes{});
+    send({0x00, 0x00, 0x00, 0x00, 0x03});
+    EXPECT_EQ(line->drain(), (Bytes{0x01, 0x42, 0x50, 0x00, 0x01}));
+}
+
+TEST_F(RigAlone, GarbageOnTheLineNeverStopsIt) {
+    std::mt19937 random(857);
+    Bytes noise(2000);
+    for (auto& b : noise) b = static_cast<std::uint8_t>(random());
+    for (std::size_t at = 0; at < noise.size(); at += 100) {
+        line->write(Bytes(noise.begin() + static_cast<long>(at),
+                          noise.begin() + static_cast<long>(at + 100)));
+        // Read what it reports, so that its output never fills the pipe and holds it up.
+        while (rig->nextLine(30ms)) {
+        }
+    }
+    std::this_thread::sleep_for(600ms);  // the radio drops any unfinished frame
+    while (rig->nextLine(30ms)) {
+    }
+    line->drain();
+    line->write({0x00, 0x00, 0x00, 0x00, 0xE7});
+    EXPECT_EQ(line->read(1), Bytes{0x80});
+    const auto report = rig->next();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "00 00 00 00 E7");
+}
+
+TEST(RigProgram, StopsAfterTheFramesAskedFor) {
+    RigProcess rig({"--frames", "2"});
+    RigLine line(rig.port());
+    line.write({0x00, 0x00, 0x00, 0x00, 0x02});
+    std::this_thread::sleep_for(kPause);
+    line.write({0x00, 0x00, 0x00, 0x00, 0x82});
+    ASSERT_TRUE(rig.next());
+    ASSERT_TRUE(rig.next());
+    const auto last = rig.nextLine();
+    ASSERT_TRUE(last);
+    EXPECT_NE(last->find("stopped after 2 frames"), std::string::npos) << *last;
+    EXPECT_EQ(rig.process().waitExit(5s), 0);
+}
+
+TEST(RigProgram, EndsCleanlyOnInterruptAndTerminateAndTakesItsLinkAway) {
+    for (const int stop_signal : {SIGINT, SIGTERM}) {
+        const std::string link = testing::TempDir() + "tessaly-rig-link-" +
+                                 std::to_string(getpid()) + "-" + std::to_string(stop_signal);
+        RigProcess rig({"--link", link});
+        char target[256] = {};
+        ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
+        EXPECT_EQ(std::string(target), rig.port());
+        EXPECT_NE(rig.banner().find(link), std::string::npos);
+        {
+            RigLine line(link);  // the link opens the port
+            line.write({0x00, 0x00, 0x00, 0x00, 0x02});
+            ASSERT_TRUE(rig.next());
+        }
+        rig.process().signal(stop_signal);
+        EXPECT_EQ(rig.process().waitExit(5s), 0);
+        struct stat st {};
+        EXPECT_NE(lstat(link.c_str(), &st), 0) << "the link is left behind";
+    }
+}
+
+TEST(RigProgram, ReplacesAnOldLinkButNoOtherFile) {
+    const std::string path = testing::TempDir() + "tessaly-rig-file-" + std::to_string(getpid());
+    ASSERT_EQ(symlink("/nonexistent/old-port", path.c_str()), 0);
+    {
+        RigProcess rig({"--link", path});
+        char target[256] = {};
+        ASSERT_GT(readlink(path.c_str(), target, sizeof target - 1), 0);
+        EXPECT_EQ(std::string(target), rig.port());
+    }
+    unlink(path.c_str());
+    std::ofstream(path) << "keep me\n";
+    ChildProcess refused(RIG_PATH, {"--link", path});
+    EXPECT_EQ(refused.waitExit(5s), 1);
+    std::string kept;
+    std::getline(std::ifstream(path), kept);
+    EXPECT_EQ(kept, "keep me");
+    unlink(path.c_str());
+}
+
+TEST(RigProgram, RefusesAWrongCommandLine) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--baud", "19200"},
+                                                 {"--baud", "48OO"},
+                                                 {"--frames", "0"},
+                                                 {"--frames"},
+                                                 {"--link", ""},
+                                                 {"--colour"}}) {
+        ChildProcess rig(RIG_PATH, args);
+        EXPECT_EQ(rig.waitExit(5s), 2) << args[0];
+    }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,73 @@
+#include "rig_process.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+bool startsWith(const std::string& text, const std::string& head) {
+    return text.compare(0, head.size(), head) == 0;
+}
+
+std::map<std::string, std::string> keyValues(const std::string& text) {
+    std::map<std::string, std::string> values;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        const auto eq = word.find('=');
+        if (eq != std::string::npos) values[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return values;
+}
+
+// The text after the time stamp ("HH:MM:SS.mmm  ").
+std::string body(const std::string& line) { return line.size() > 14 ? line.substr(14) : ""; }
+
+}  // namespace
+
+bool RigReport::warned(const std::string& words) const {
+    for (const std::string& w : warnings) {
+        if (w.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+RigProcess::RigProcess(std::vector<std::string> args) {
+    args.push_back("--state-lines");
+    process_ = std::make_unique<ChildProcess>(RIG_PATH, args);
+    const auto port = process_->readLine(kTimeout);
+    const auto banner = process_->readLine(kTimeout);
+    if (!port || !banner) throw std::runtime_error("the virtual rig did not start");
+    port_ = *port;
+    banner_ = *banner;
+    const auto start = next();
+    if (!start) throw std::runtime_error("the virtual rig printed no state");
+    start_ = *start;
+}
+
+std::optional<RigReport> RigProcess::next(std::chrono::milliseconds timeout) {
+    RigReport report;
+    std::string last;
+    while (const auto line = process_->readLine(timeout)) {
+        if (startsWith(*line, "state ")) {
+            report.line = last;
+            const std::string text = body(last);
+            // Five bytes in hexadecimal lead a frame's line: "14 57 25 00 01".
+            if (text.size() >= 14 && text[2] == ' ' && text[5] == ' ')
+                report.bytes = text.substr(0, 14);
+            report.state = keyValues(line->substr(6));
+            return report;
+        }
+        if (!last.empty() && startsWith(body(last), "warning: "))
+            report.warnings.push_back(body(last));
+        last = *line;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RigProcess::nextLine(std::chrono::milliseconds timeout) {
+    return process_->readLine(timeout);
+}
+
+}  // namespace e2e

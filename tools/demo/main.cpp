@@ -1,0 +1,48 @@
+// tessaly-demo: the real panel window, offscreen unless QT_QPA_PLATFORM says otherwise, worked
+// by text commands on standard input (see panel_driver.h). For the run script on a machine
+// without a display and for the end-to-end tests; not installed.
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "panel_driver.h"
+#include "ui/MyForm1.h"
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Commands come on standard input; Qt reads no command line.
+    int qt_argc = argc > 0 ? 1 : 0;
+    QApplication app(qt_argc, argv);
+    Project4::MyForm1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "tessaly-demo: the window did not come up\n");
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    PanelDriver driver(window);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        PanelDriver::Reply reply{false, {}};
+        try {
+            reply = driver.run(line);
+        } catch (const std::exception& e) {
+            reply = {false, QString::fromUtf8(e.what())};
+        }
+        QCoreApplication::processEvents();
+        if (reply.quit) break;
+        if (!reply.silent) {
+            reply.text.replace(QLatin1Char('\n'), QLatin1Char(' '));  // one line each
+            std::printf("%s%s%s\n", reply.ok ? "ok" : "error", reply.text.isEmpty() ? "" : " ",
+                        reply.text.toUtf8().constData());
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "panel_driver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTest>
+
+#include "ui/MyForm1.h"
+
+namespace {
+
+constexpr int kMaxWaitMs = 60'000;
+
+QLineEdit* editOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+    return nullptr;
+}
+
+}  // namespace
+
+PanelDriver::Reply PanelDriver::run(const std::string& line) {
+    QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return {true, {}, false, true};
+
+    // The command, the control's name, then the rest of the line as it stands: a typed text may
+    // begin or end with spaces on purpose.
+    const QString command = trimmed.section(QLatin1Char(' '), 0, 0);
+    const QString rest = text.mid(text.indexOf(command) + command.size() + 1);
+    const qsizetype name_end = rest.indexOf(QLatin1Char(' '));
+    const QString name = rest.left(name_end);
+    const QString argument = name_end < 0 ? QString() : rest.mid(name_end + 1);
+
+    if (command == QLatin1String("type")) return type(name, argument);
+    if (command == QLatin1String("press")) return press(name);
+    if (command == QLatin1String("text")) return read(name);
+    if (command == QLatin1String("wait")) return wait(rest.trimmed());
+    if (command == QLatin1String("screenshot")) return screenshot(rest.trimmed());
+    if (command == QLatin1String("quit")) return {true, {}, true};
+    return {false, QStringLiteral("unknown command: %1").arg(command)};
+}
+
+PanelDriver::Reply PanelDriver::type(const QString& name, const QString& text) {
+    QLineEdit* edit = editOf(window_.findChild<QWidget*>(name));
+    if (!edit) return {false, QStringLiteral("no text box named %1").arg(name)};
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    return {true, edit->text()};
+}
+
+PanelDriver::Reply PanelDriver::press(const QString& name) {
+    auto* button = window_.findChild<QAbstractButton*>(name);
+    if (!button) return {false, QStringLiteral("no button named %1").arg(name)};
+    QTest::mouseClick(button, Qt::LeftButton);
+    return {true, statusText()};
+}
+
+PanelDriver::Reply PanelDriver::read(const QString& name) {
+    QWidget* widget = window_.findChild<QWidget*>(name);
+    if (auto* edit = editOf(widget)) return {true, edit->text()};
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return {true, box->toPlainText()};
+    if (auto* label = qobject_cast<QLabel*>(widget)) return {true, label->text()};
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return {true, button->text()};
+    if (auto* bar = qobject_cast<QProgressBar*>(widget))
+        return {true, QString::number(bar->value())};
+    return {false, QStringLiteral("no control named %1 with a text").arg(name)};
+}
+
+PanelDriver::Reply PanelDriver::wait(const QString& ms) {
+    bool ok = false;
+    const int wait_ms = ms.toInt(&ok);
+    if (!ok || wait_ms < 0 || wait_ms > kMaxWaitMs) {
+        return {false, QStringLiteral("wait takes 0 to %1 milliseconds").arg(kMaxWaitMs)};
+    }
+    QTest::qWait(wait_ms);
+    return {true, {}};
+}
+
+PanelDriver::Reply PanelDriver::screenshot(const QString& path) {
+    if (path.isEmpty()) return {false, QStringLiteral("screenshot takes a path")};
+    if (!window_.grab().save(path, "PNG")) {
+        return {false, QStringLiteral("cannot save %1").arg(path)};
+    }
+    return {true, path};
+}
+
+QString PanelDriver::statusText() {
+    auto* box = window_.findChild<QPlainTextEdit*>(QStringLiteral("textBox1"));
+    return box ? box->toPlainText() : QString();
+}

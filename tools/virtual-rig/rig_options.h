@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace virtualrig {
+
+struct RigOptions {
+    int baud = 4800;           // the rate set in the radio's menu: 4800, 9600 or 38400
+    std::string link_path;     // empty: no link; else a symbolic link to the port made here
+    bool acknowledge = true;   // answer each set command with one 00 byte, as the radio does
+    long frame_limit = 0;      // stop after this many frames; 0: run until told to stop
+    bool state_lines = false;  // after each frame also print "state key=value ..."
+};
+
+struct ParsedOptions {
+    std::optional<RigOptions> options;  // none when the program is to end at once
+    int exit_code = 0;                  // then: 0 after --help, 2 after a wrong command line
+    std::string message;                // then: the help, or what was wrong with the command line
+};
+
+ParsedOptions parse_options(int argc, char** argv);
+
+}  // namespace virtualrig
