@@ -174,6 +174,16 @@ TEST_F(RigAlone, NoAckOptionKeepsSetCommandsSilentButReadsAnswered) {
     EXPECT_EQ(line->drain(), (Bytes{0x01, 0x42, 0x50, 0x00, 0x01}));
 }
 
+TEST_F(RigAlone, AnswersNobodyReadIsNotLeftForTheNextProgram) {
+    send({0x00, 0x00, 0x00, 0x00, 0x02});  // its 00 stays unread, as the panel never reads
+    line.reset();
+    std::this_thread::sleep_for(300ms);  // the radio notices the port closed
+    line = std::make_unique<RigLine>(rig->port());
+    EXPECT_EQ(line->drain(), Bytes{}) << "a real port that was closed has nothing waiting";
+    send({0x00, 0x00, 0x00, 0x00, 0xE7});
+    EXPECT_EQ(line->read(1), Bytes{0x80});
+}
+
 TEST_F(RigAlone, GarbageOnTheLineNeverStopsIt) {
     std::mt19937 random(857);
     Bytes noise(2000);
