@@ -131,14 +131,14 @@ int VirtualRig::run(int stop_fd) {
             return 1;
         }
         if (polled > 0 && fds[0].revents != 0) break;
-        readLine();
+        readPort();
         if (const auto dropped = assembler_.expire(Clock::now())) onDropped(*dropped);
     }
     print("stopped after " + std::to_string(frames_) + (frames_ == 1 ? " frame" : " frames"));
     return 0;
 }
 
-void VirtualRig::readLine() {
+void VirtualRig::readPort() {
     for (;;) {
         pollfd pfd{master_fd_, POLLIN, 0};
         if (poll(&pfd, 1, 0) < 0) return;

@@ -39,7 +39,7 @@ private:
     using Clock = FrameAssembler::Clock;
 
     void makeLink();
-    void readLine();
+    void readPort();
     void onHangUp();
     void forgetStaleAnswers();
     void onFrame(const FrameAssembler::Event& event);
