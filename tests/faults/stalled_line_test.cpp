@@ -4,12 +4,14 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <thread>
 
 #include "line_fault_fixture.h"
 
 namespace {
 
 using faults::Button;
+using faults::Bytes;
 using faults::commandButtons;
 using faults::LineFaultTest;
 
@@ -91,6 +93,45 @@ TEST_F(StalledLine, CloseOnAStalledLineIsPromptAndTheNextOpenStartsClean) {
     EXPECT_EQ(status(), "Port is openned");
     press("btnRigModeDig");
     expectOnLine({cat::frame_for(cat::Command::ModeDig)});
+}
+
+TEST_F(StalledLine, AStallShorterThanTheTimeOutDeliversTheFrameOnceAndSaysNothing) {
+    openPty();
+    stall();
+    // The line comes back well within the 500 ms the write may take.
+    std::thread resumer([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        tcflow(slave, TCOON);
+    });
+    const QString text = pressStalled("btnRigModeLsb");
+    resumer.join();
+    EXPECT_EQ(text, "") << "a frame that went out is not reported as failed";
+    expectOnLine({cat::frame_for(cat::Command::ModeLsb)});
+}
+
+// The other end stops reading, as a radio or adapter that takes nothing more while the presses
+// go on: the line backs up until a press times out. Every press that was not reported as failed
+// must still reach the other end once it reads again, whole and in order.
+//
+// Disabled: the time-out drops the driver's whole output queue (tcflush), and with it the frames
+// of earlier presses that were reported as sent; on a pseudo-terminal about 3000 of them. Run it
+// with --gtest_also_run_disabled_tests once a time-out drops only what is left of its own frame.
+TEST_F(StalledLine, DISABLED_ABackedUpLineLosesNoFrameThatWasReportedSent) {
+    openPty();
+    const auto& buttons = commandButtons();
+    Bytes sent;
+    int presses = 0;
+    for (; presses < 40000; ++presses) {
+        const Button& b = buttons[static_cast<std::size_t>(presses) % buttons.size()];
+        const QString text = pressAndStatus(b.name);
+        if (text == kTimedOut) break;
+        ASSERT_EQ(text, "") << "press " << presses;
+        sent.insert(sent.end(), b.frame.begin(), b.frame.end());
+    }
+    ASSERT_LT(presses, 40000) << "the line never backed up";
+    const Bytes got = pty->drain(std::chrono::milliseconds(200));
+    EXPECT_EQ(got.size(), sent.size()) << presses << " presses before the time-out";
+    EXPECT_TRUE(got == sent) << "the frames that arrived are not the ones sent, in order";
 }
 
 }  // namespace

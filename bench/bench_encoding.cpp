@@ -1,0 +1,66 @@
+// Frame building and BCD encoding, per frame.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cat/bcd.h"
+#include "cat/commands.h"
+#include "platform/int_parse.h"
+
+namespace {
+
+// Frequencies that change every iteration, so nothing is folded away.
+std::uint32_t nextSteps(std::uint32_t& x) {
+    x = x * 1664525u + 1013904223u;
+    return x % 100'000'000u;
+}
+
+void BM_FixedFrame(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        cat::Frame frame = cat::frame_for(static_cast<cat::Command>(i++ % cat::kCommands.size()));
+        benchmark::DoNotOptimize(frame);
+    }
+}
+BENCHMARK(BM_FixedFrame);
+
+void BM_SetFrequencyFrame(benchmark::State& state) {
+    std::uint32_t x = 1;
+    for (auto _ : state) {
+        cat::Frame frame = cat::set_frequency_frame(nextSteps(x));
+        benchmark::DoNotOptimize(frame);
+    }
+}
+BENCHMARK(BM_SetFrequencyFrame);
+
+// The bcd_len as the argument: 8 is the set-frequency frame's, the others show the odd count
+// and the long ones.
+void BM_ToBcdBe(benchmark::State& state) {
+    const auto digits = static_cast<std::uint32_t>(state.range(0));
+    std::array<std::uint8_t, 8> buffer{};
+    std::uint32_t x = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cat::to_bcd_be(buffer.data(), nextSteps(x), digits));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ToBcdBe)->Arg(1)->Arg(5)->Arg(8)->Arg(12);
+
+// The whole road of the Set button without the window: the typed text to the frame.
+void BM_TypedFrequencyToFrame(benchmark::State& state) {
+    const std::string texts[] = {"145725", "7050", " 14250 ", "+999999", "29600"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const platform::Int32Parse typed = platform::parse_int32(texts[i++ % 5]);
+        const auto steps = cat::frequency_steps_10hz(typed.value, cat::FrequencyUnit::kHz);
+        cat::Frame frame = cat::set_frequency_frame(steps.value_or(0));
+        benchmark::DoNotOptimize(frame);
+    }
+}
+BENCHMARK(BM_TypedFrequencyToFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, into build-bench/) and runs them all, printing the machine and
+# every figure. Takes a minute or so. Figures from a busy machine wander: run it on a quiet one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target benchmarks >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
+  "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)," \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== encoding"
+"./$build/bench_encoding" --benchmark_min_time=0.5
+echo
+echo "== press to wire"
+"./$build/bench_press_to_wire" --presses 1000
+echo
+echo "== start-up"
+"./$build/bench_startup" --runs 10
+echo
+echo "== TCP link"
+"./$build/bench_tcp_link"

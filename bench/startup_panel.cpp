@@ -1,0 +1,18 @@
+// The panel's start-up as main() does it (QApplication given argv[0] only, the window built and
+// shown), with a probe that reports the moment the window is first painted.
+#include <QApplication>
+#include <memory>
+
+#include "shown_probe.h"
+#include "ui/MyForm1.h"
+
+int main(int, char** argv) {
+    int qt_argc = 1;
+    QApplication app(qt_argc, argv);
+    ShownProbe::mark("toolkit");
+    auto window = std::make_unique<Project4::MyForm1>();
+    ShownProbe::mark("built");
+    ShownProbe probe(window.get());
+    window->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Keeps the benchmarks from rotting: builds them (Release, into build-bench/) and starts each once
+# with the smallest counts, so that a benchmark that no longer builds or no longer runs fails CI.
+# No figure is judged here; bench/run.sh takes the real measurements.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target benchmarks
+
+export QT_QPA_PLATFORM=offscreen
+log="$build/smoke.log"
+: >"$log"
+for run in "bench_encoding --benchmark_min_time=0.001" "bench_press_to_wire --presses 20 --stalls 1" \
+  "bench_startup --runs 1" "bench_tcp_link --trips 200 --rounds 1"; do
+  read -r -a command <<<"$run"
+  if ! "./$build/${command[0]}" "${command[@]:1}" >>"$log" 2>&1; then
+    cat "$log"
+    echo "${command[0]} failed to run" >&2
+    exit 1
+  fi
+done
+echo "benchmarks built and each ran once ($log)"
