@@ -1,15 +1,28 @@
 #include "ui/MyForm1.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <exception>
 
 #include "platform/int_parse.h"
+#include "ui/about_credits.h"
+#include "ui/layout_scale.h"
 
 namespace Project4 {
 
@@ -22,23 +35,71 @@ const QString MyForm1::kPortClosed = QStringLiteral("Port closed");
 
 namespace {
 
-template <typename W>
-W* make(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    if constexpr (requires { widget->setText(text); }) {
-        widget->setText(text);
+const QString kTitle = QStringLiteral("Orbeck - Tessaly");
+const QColor kLightSteelBlue(176, 196, 222);
+
+// The menu bar's design height; the controls' panel starts below it.
+constexpr int kMenuHeight = 24;
+
+// Puts controls on the panel below the menu bar at their places in the design, which counts
+// from the window's top-left corner, menu bar included.
+class Placer {
+public:
+    Placer(QWidget* panel, const LayoutScale& scale)
+        : panel_(panel), scale_(scale), panel_top_(scale.y(kMenuHeight)) {}
+
+    template <typename W>
+    W* make(const char* name, const QString& text, int x, int y, int w, int h) const {
+        auto* widget = new W(panel_);
+        widget->setObjectName(QString::fromLatin1(name));
+        if constexpr (requires { widget->setText(text); }) {
+            widget->setText(text);
+        }
+        widget->setGeometry(scale_.rect(x, y, w, h).translated(0, -panel_top_));
+        return widget;
     }
-    widget->setGeometry(x, y, w, h);
-    return widget;
+
+    QLabel* label(const char* name, const QString& text, int x, int y, int w, int h) const {
+        auto* label = make<QLabel>(name, text, x, y, w, h);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+
+    QComboBox* combo(const char* name, int x, int y) const {
+        auto* box = make<QComboBox>(name, {}, x, y, 80, 21);
+        box->setEditable(true);
+        // Typed text is used as it stands; it does not become a list entry.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        return box;
+    }
+
+private:
+    QWidget* panel_;
+    const LayoutScale& scale_;
+    int panel_top_;
+};
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
-QComboBox* makeCombo(QWidget* parent, const char* name, int x, int y) {
-    auto* box = make<QComboBox>(parent, name, {}, x, y, 80, 21);
-    box->setEditable(true);
-    // Typed text is used as it stands; it does not become a list entry.
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
+QString aboutText() {
+    const QString author = QString::fromUtf8(about_credits::kAuthor);
+    const QString callsign = QString::fromUtf8(about_credits::kCallsign);
+    return QStringList{
+        QStringLiteral("Program for controlling FT857 and FT817 via CAT interface"),
+        QString(),
+        kTitle,
+        QStringLiteral("version 1.3 beta"),
+        QString(),
+        QStringLiteral("by %1, %2").arg(author, callsign),
+        QString(),
+        QStringLiteral("Comments on:"),
+        QString::fromUtf8(about_credits::kContact),
+    }
+        .join(QLatin1Char('\n'));
 }
 
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -56,59 +117,154 @@ QString serialFailureText(const platform::SerialResult& result) {
 
 }  // namespace
 
-MyForm1::MyForm1(QWidget* parent) : QWidget(parent) {
-    InitializeComponent();
+MyForm1::MyForm1(QWidget* parent) : MyForm1(defaultWindowFont(), parent) {}
+
+MyForm1::MyForm1(const QFont& window_font, QWidget* parent) : QWidget(parent) {
+    InitializeComponent(window_font);
     findPorts();
 }
 
-MyForm1::~MyForm1() { serialPort1.close(); }
+MyForm1::~MyForm1() { Dispose(); }
 
-void MyForm1::InitializeComponent() {
+QFont MyForm1::sansSerif(double points) {
+    QFont font;
+    // Liberation Sans has the metrics of the family the layout was drawn with and covers the
+    // Central European letters; so does DejaVu Sans, only wider.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+void MyForm1::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    serialPort1.close();
+    timer1->stop();
+    if (isVisible()) hide();
+}
+
+void MyForm1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) Dispose();
+}
+
+void MyForm1::InitializeComponent(const QFont& window_font) {
     setObjectName(QStringLiteral("MyForm1"));
-    setWindowTitle(QStringLiteral("Orbeck - Tessaly"));
-    resize(834, 361);
+    setWindowTitle(kTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/tessaly/tessaly-128.png")));
+    setFont(window_font);
+    const LayoutScale scale(font());
 
-    progressBar1 = make<QProgressBar>(this, "progressBar1", {}, 767, 303, 20, 20);
+    timer1 = new QTimer(this);
+    timer1->setObjectName(QStringLiteral("timer1"));
+    timer1->setInterval(1000);
+    bindHandler(timer1, &QTimer::timeout, &MyForm1::timer1_Tick);
+
+    menuStrip1 = new QMenuBar(this);
+    menuStrip1->setObjectName(QStringLiteral("menuStrip1"));
+    // The menu bar belongs to the window's client area, also where the desktop offers a global
+    // menu.
+    menuStrip1->setNativeMenuBar(false);
+    menuStrip1->setFixedHeight(scale.y(kMenuHeight));
+    // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them.
+    menuStrip1->setStyleSheet(
+        QStringLiteral("QMenuBar { padding: 2px 2px; }"
+                       "QMenuBar::item { padding: 3px 9px 4px; background: transparent; }"
+                       "QMenuBar::item:selected { background: palette(highlight);"
+                       " color: palette(highlighted-text); }"));
+    fileToolStripMenuItem = menuStrip1->addMenu(QStringLiteral("File"));
+    fileToolStripMenuItem->setObjectName(QStringLiteral("fileToolStripMenuItem"));
+    exitToolStripMenuItem = fileToolStripMenuItem->addAction(QStringLiteral("Exit"));
+    exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
+    // A command on the bar itself: a click runs it, no drop-down.
+    aboutToolStripMenuItem = menuStrip1->addAction(QStringLiteral("About"));
+    aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
+    bindHandler(exitToolStripMenuItem, &QAction::triggered, &MyForm1::exitToolStripMenuItem_Click);
+    bindHandler(aboutToolStripMenuItem, &QAction::triggered,
+                &MyForm1::aboutToolStripMenuItem_Click);
+
+    clientArea = new QScrollArea(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->setFrameShape(QFrame::NoFrame);
+    clientArea->setFocusPolicy(Qt::NoFocus);
+    clientPanel = new QWidget;
+    clientPanel->setObjectName(QStringLiteral("clientPanel"));
+    setColour(clientPanel, QPalette::Window, kLightSteelBlue);
+    // Scroll bars appear once the window is smaller than the area the controls cover.
+    clientPanel->setMinimumSize(scale.x(787), scale.y(323) - scale.y(kMenuHeight));
+    clientArea->setWidgetResizable(true);
+    clientArea->setWidget(clientPanel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuStrip1);
+    layout->addWidget(clientArea);
+
+    const Placer place(clientPanel, scale);
+    progressBar1 = place.make<QProgressBar>("progressBar1", {}, 767, 303, 20, 20);
     progressBar1->setRange(0, 100);
     progressBar1->setValue(0);
     progressBar1->setTextVisible(false);
 
-    comboBox1 = makeCombo(this, "comboBox1", 608, 217);
-    btnOpenComPort = make<QPushButton>(this, "btnOpenComPort", "Open", 717, 214, 70, 25);
-    btnCloseComPort = make<QPushButton>(this, "btnCloseComPort", "Close", 717, 250, 70, 25);
-    lblComStatus = make<QLabel>(this, "lblComStatus", "COM status:", 548, 287, 65, 13);
-    btnRigModeCw = make<QPushButton>(this, "btnRigModeCw", "CW", 116, 203, 80, 30);
-    lblRigName = make<QLabel>(this, "lblRigName", "FT-857 / FT-817", 330, 33, 158, 25);
-    btnRigModeUsb = make<QPushButton>(this, "btnRigModeUsb", "USB", 288, 203, 80, 30);
-    btnRigModeLsb = make<QPushButton>(this, "btnRigModeLsb", "LSB", 374, 203, 80, 30);
-    btnRigModeFm = make<QPushButton>(this, "btnRigModeFm", "FM", 30, 203, 80, 30);
-    btnRigModeDig = make<QPushButton>(this, "btnRigModeDig", "DIG", 202, 203, 80, 30);
-    txtRigFreq = make<QLineEdit>(this, "txtRigFreq", "145725", 30, 106, 200, 23);
-    btnRigSetFreq = make<QPushButton>(this, "btnRigSetFreq", "Set", 288, 102, 80, 30);
+    comboBox1 = place.combo("comboBox1", 608, 217);
+    btnOpenComPort = place.make<QPushButton>("btnOpenComPort", "Open", 717, 214, 70, 25);
+    btnCloseComPort = place.make<QPushButton>("btnCloseComPort", "Close", 717, 250, 70, 25);
+    lblComStatus = place.label("lblComStatus", "COM status:", 548, 287, 65, 13);
+    btnRigModeCw = place.make<QPushButton>("btnRigModeCw", "CW", 116, 203, 80, 30);
+    lblRigName = place.label("lblRigName", "FT-857 / FT-817", 330, 33, 158, 25);
+    lblRigName->setFont(sansSerif(15));
+    btnRigModeUsb = place.make<QPushButton>("btnRigModeUsb", "USB", 288, 203, 80, 30);
+    btnRigModeLsb = place.make<QPushButton>("btnRigModeLsb", "LSB", 374, 203, 80, 30);
+    btnRigModeFm = place.make<QPushButton>("btnRigModeFm", "FM", 30, 203, 80, 30);
+    btnRigModeDig = place.make<QPushButton>("btnRigModeDig", "DIG", 202, 203, 80, 30);
+    txtRigFreq = place.make<QLineEdit>("txtRigFreq", "145725", 30, 106, 200, 23);
+    txtRigFreq->setFont(sansSerif(10));
+    btnRigSetFreq = place.make<QPushButton>("btnRigSetFreq", "Set", 288, 102, 80, 30);
+    // Drawn flat in Khaki with a raised edge, as an unthemed button of the desktop is: the
+    // style's own shading would turn the Khaki pale.
+    btnRigSetFreq->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgb(240, 230, 140); border: 1px solid;"
+        " border-color: white rgb(105, 105, 105) rgb(105, 105, 105) white; }"
+        "QPushButton:pressed { border-color: rgb(105, 105, 105) white white rgb(105, 105, 105); }"
+        "QPushButton:focus { border-color: black; }"));
 
-    textBox1 = make<QPlainTextEdit>(this, "textBox1", {}, 549, 303, 212, 20);
+    textBox1 = place.make<QPlainTextEdit>("textBox1", {}, 549, 303, 212, 20);
     textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox1->setTabChangesFocus(true);
+    // One line tall: a narrow margin keeps the whole line in view, and a long status stays on
+    // that line instead of wrapping into a half-hidden second one.
+    textBox1->document()->setDocumentMargin(1);
+    textBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A status longer than the box can show is there in full when the pointer rests on it.
+    connect(textBox1, &QPlainTextEdit::textChanged, this,
+            [this] { textBox1->setToolTip(textBox1->toPlainText()); });
 
-    label1 = make<QLabel>(this, "label1", "Frequency:", 27, 90, 60, 13);
-    label2 = make<QLabel>(this, "label2", "Mode:", 27, 187, 37, 13);
+    label1 = place.label("label1", "Frequency:", 27, 90, 60, 13);
+    label2 = place.label("label2", "Mode:", 27, 187, 37, 13);
 
-    comboBoxBaudRate = makeCombo(this, "comboBoxBaudRate", 608, 254);
+    comboBoxBaudRate = place.combo("comboBoxBaudRate", 608, 254);
     comboBoxBaudRate->addItems({"4800", "9600", "19200", "38400", "115200"});
     comboBoxBaudRate->setCurrentText(QStringLiteral("4800"));
 
-    label5 = make<QLabel>(this, "label5", "Baud rate:", 548, 257, 56, 13);
-    label3 = make<QLabel>(this, "label3", "COM port:", 548, 220, 55, 13);
-    label6 = make<QLabel>(this, "label6", "CAT settings:", 635, 186, 92, 17);
-    btnRigLock = make<QPushButton>(this, "btnRigLock", "Lock", 404, 283, 50, 20);
-    btnRigUnlock = make<QPushButton>(this, "btnRigUnlock", "Unlock", 404, 303, 50, 20);
-    btnRigVfoAB = make<QPushButton>(this, "btnRigVfoAB", "VFO A/B", 30, 293, 80, 30);
-    btnRigSplitOn = make<QPushButton>(this, "btnRigSplitOn", "Split ON", 116, 293, 80, 30);
-    btnRigSplitOff = make<QPushButton>(this, "btnRigSplitOff", "Split OFF", 202, 293, 80, 30);
-    radioBtnRigkHz = make<QRadioButton>(this, "radioBtnRigkHz", "kHz", 236, 102, 44, 17);
+    label5 = place.label("label5", "Baud rate:", 548, 257, 56, 13);
+    label3 = place.label("label3", "COM port:", 548, 220, 55, 13);
+    label6 = place.label("label6", "CAT settings:", 635, 186, 92, 17);
+    label6->setFont(sansSerif(10));
+    btnRigLock = place.make<QPushButton>("btnRigLock", "Lock", 404, 283, 50, 20);
+    btnRigUnlock = place.make<QPushButton>("btnRigUnlock", "Unlock", 404, 303, 50, 20);
+    btnRigVfoAB = place.make<QPushButton>("btnRigVfoAB", "VFO A/B", 30, 293, 80, 30);
+    btnRigSplitOn = place.make<QPushButton>("btnRigSplitOn", "Split ON", 116, 293, 80, 30);
+    btnRigSplitOff = place.make<QPushButton>("btnRigSplitOff", "Split OFF", 202, 293, 80, 30);
+    // Both unit buttons sit directly on the panel, so they are one exclusive pair.
+    radioBtnRigkHz = place.make<QRadioButton>("radioBtnRigkHz", "kHz", 236, 102, 44, 17);
     radioBtnRigkHz->setChecked(true);
-    radioBtnRigHz = make<QRadioButton>(this, "radioBtnRigHz", "Hz", 236, 119, 38, 17);
+    radioBtnRigHz = place.make<QRadioButton>("radioBtnRigHz", "Hz", 236, 119, 38, 17);
+    connect(radioBtnRigkHz, &QRadioButton::toggled, this, &MyForm1::updateUnitTabStops);
+    updateUnitTabStops();
 
     bindClick(btnOpenComPort, &MyForm1::btnOpenComPort_Click);
     bindClick(btnCloseComPort, &MyForm1::btnCloseComPort_Click);
@@ -123,19 +279,65 @@ void MyForm1::InitializeComponent() {
     bindClick(btnRigVfoAB, &MyForm1::btnRigVfoAB_Click);
     bindClick(btnRigSplitOn, &MyForm1::btnRigSplitOn_Click);
     bindClick(btnRigSplitOff, &MyForm1::btnRigSplitOff_Click);
+
+    const QWidget* const tab_order[] = {
+        comboBox1,     btnOpenComPort,   btnCloseComPort, btnRigModeCw,  btnRigModeUsb,
+        btnRigModeLsb, btnRigModeFm,     btnRigModeDig,   txtRigFreq,    btnRigSetFreq,
+        textBox1,      comboBoxBaudRate, btnRigLock,      btnRigUnlock,  btnRigVfoAB,
+        btnRigSplitOn, btnRigSplitOff,   radioBtnRigkHz,  radioBtnRigHz,
+    };
+    for (std::size_t i = 1; i < std::size(tab_order); ++i) {
+        setTabOrder(const_cast<QWidget*>(tab_order[i - 1]), const_cast<QWidget*>(tab_order[i]));
+    }
+    comboBox1->setFocus();
+
+    // The limits hold the client area, from the smallest useful window up to the design size,
+    // and the window opens at that size.
+    setMinimumSize(scale.size(284, 261));
+    setMaximumSize(scale.size(834, 361));
+    resize(scale.size(834, 361));
+}
+
+template <typename Sender, typename Signal>
+void MyForm1::bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)()) {
+    connect(sender, signal, this, [this, handler] { runHandler(handler); });
+}
+
+void MyForm1::runHandler(void (MyForm1::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& e) {
+        setStatus(QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        setStatus(QStringLiteral("Internal error"));
+    }
 }
 
 void MyForm1::bindClick(QPushButton* button, void (MyForm1::*handler)()) {
-    connect(button, &QPushButton::clicked, this, [this, handler] {
-        try {
-            (this->*handler)();
-        } catch (const std::exception& e) {
-            setStatus(QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what())));
-        } catch (...) {
-            setStatus(QStringLiteral("Internal error"));
-        }
-    });
+    bindHandler(button, &QPushButton::clicked, handler);
 }
+
+void MyForm1::updateUnitTabStops() {
+    for (QRadioButton* unit : {radioBtnRigkHz, radioBtnRigHz}) {
+        unit->setFocusPolicy(unit->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void MyForm1::exitToolStripMenuItem_Click() {
+    // Every window closes, this one releasing the port as it goes, and the event loop ends.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void MyForm1::aboutToolStripMenuItem_Click() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About"), aboutText(), QMessageBox::Ok,
+                    this);
+    // The credits are build settings and are shown as they stand, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void MyForm1::timer1_Tick() {}
 
 void MyForm1::findPorts() {
     comboBox1->addItems(platform::SerialPort::portNames());

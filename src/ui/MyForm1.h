@@ -1,26 +1,50 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "cat/commands.h"
 #include "platform/serial_port.h"
 
+class QAction;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QTimer;
 
 namespace Project4 {
 
-// The panel's one window. Every control carries its member name as its object name, so that it
-// can be found by name (tests, accessibility tools).
+// The panel's one window: a menu bar along the top and, below it, the controls at fixed places
+// in a scrolling area, laid out for the window font (see LayoutScale). Every control, menu item
+// and the timer carry their member name as object name, so that they can be found by name
+// (tests, accessibility tools). On screen a control's offset from the window's top-left corner is
+// its place in the design, scaled; the menu bar takes the top 24 rows of that design.
 class MyForm1 : public QWidget {
 public:
+    // Builds the window with the default window font, an 8.25-point sans serif.
     explicit MyForm1(QWidget* parent = nullptr);
+    // Builds the window with another window font; the layout scales with it.
+    explicit MyForm1(const QFont& window_font, QWidget* parent = nullptr);
     ~MyForm1() override;
+
+    // "Microsoft Sans Serif", or where that is missing the metric-compatible Liberation Sans
+    // (DejaVu Sans as a last resort), at `points`: the family the window's texts are set in.
+    static QFont sansSerif(double points);
+    static QFont defaultWindowFont() { return sansSerif(8.25); }
+
+    // Releases what the window holds outside Qt's ownership: closes the serial port if it is open
+    // (so the radio's line is free), stops the timer and hides the window. Closing the window
+    // does this too. Every call after the first does nothing; the controls themselves are freed
+    // with the window.
+    void Dispose();
 
     // Texts the window reports in its status box.
     static const QString kPortNotOpened;
@@ -30,9 +54,16 @@ public:
     static const QString kPortNotFree;
     static const QString kPortClosed;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    void InitializeComponent();
+    void InitializeComponent(const QFont& window_font);
     void findPorts();
+
+    void exitToolStripMenuItem_Click();
+    void aboutToolStripMenuItem_Click();
+    void timer1_Tick();
 
     void btnOpenComPort_Click();
     void btnCloseComPort_Click();
@@ -53,11 +84,28 @@ private:
     void sendCommand(cat::Command command);
     void setStatus(const QString& text);
 
-    // Binds a button's click to a handler; a failure inside the handler becomes a status text
-    // instead of leaving the event loop.
+    // Binds a signal to a handler; a failure inside the handler becomes a status text instead of
+    // leaving the event loop.
+    template <typename Sender, typename Signal>
+    void bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)());
+    void runHandler(void (MyForm1::*handler)());
     void bindClick(QPushButton* button, void (MyForm1::*handler)());
 
+    // Only the selected unit button is a Tab stop, so Tab enters the pair at the selected one
+    // and leaves it with the next press.
+    void updateUnitTabStops();
+
+    bool disposed_ = false;
     platform::SerialPort serialPort1;
+    QTimer* timer1 = nullptr;
+
+    QMenuBar* menuStrip1 = nullptr;
+    QMenu* fileToolStripMenuItem = nullptr;
+    QAction* exitToolStripMenuItem = nullptr;
+    QAction* aboutToolStripMenuItem = nullptr;
+    // Scrolls the controls when the window is smaller than they need; the menu bar stays put.
+    QScrollArea* clientArea = nullptr;
+    QWidget* clientPanel = nullptr;
 
     QProgressBar* progressBar1 = nullptr;
     QComboBox* comboBox1 = nullptr;
