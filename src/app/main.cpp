@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 
 #include "ui/MyForm1.h"
 
@@ -16,6 +18,28 @@ bool hasDisplay() {
 #endif
 }
 
+void reportFailure(const char* what, const std::exception* e) {
+    std::fprintf(stderr, "tessaly: %s: %s\n", what, e ? e->what() : "unknown error");
+}
+
+// Runs the window until it closes (File > Exit or the close button). The window is released on
+// every way out, which closes the serial port, so the radio's line is free when the process ends.
+int run(Project4::MyForm1& window) {
+    try {
+        window.show();
+        const int status = QApplication::exec();
+        window.Dispose();
+        return status;
+    } catch (const std::exception& e) {
+        window.Dispose();
+        reportFailure("the panel stopped", &e);
+    } catch (...) {
+        window.Dispose();
+        reportFailure("the panel stopped", nullptr);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,7 +52,16 @@ int main(int argc, char** argv) {
     // The panel takes no command line, and Qt must not read one either.
     int qt_argc = argc > 0 ? 1 : 0;
     QApplication app(qt_argc, argv);
-    Project4::MyForm1 window;
-    window.show();
-    return QApplication::exec();
+
+    std::unique_ptr<Project4::MyForm1> window;
+    try {
+        window = std::make_unique<Project4::MyForm1>();
+    } catch (const std::exception& e) {
+        reportFailure("could not build the window", &e);
+        return 1;
+    } catch (...) {
+        reportFailure("could not build the window", nullptr);
+        return 1;
+    }
+    return run(*window);
 }
