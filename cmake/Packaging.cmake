@@ -46,17 +46,9 @@ if(UNIX AND NOT APPLE)
   # The menu entry names its icon "tessaly"; the theme looks it up by size under hicolor.
   set(icon_dir ${PROJECT_SOURCE_DIR}/src/ui/resources)
   set(hicolor_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-  if(EXISTS ${icon_dir}/tessaly.svg)
-    install(FILES ${icon_dir}/tessaly.svg DESTINATION ${hicolor_dir}/scalable/apps)
-  else()
-    message(WARNING "src/ui/resources/tessaly.svg is missing: the menu entry will have no icon")
-  endif()
-  if(EXISTS ${icon_dir}/tessaly-128.png)
-    install(FILES ${icon_dir}/tessaly-128.png DESTINATION ${hicolor_dir}/128x128/apps
-            RENAME tessaly.png)
-  else()
-    message(WARNING "src/ui/resources/tessaly-128.png is missing: the menu entry will have no icon")
-  endif()
+  install(FILES ${icon_dir}/tessaly.svg DESTINATION ${hicolor_dir}/scalable/apps)
+  install(FILES ${icon_dir}/tessaly-128.png DESTINATION ${hicolor_dir}/128x128/apps
+          RENAME tessaly.png)
 
   # The manual page, compressed as Debian keeps them (-n: no name or time stamp inside).
   find_program(GZIP_EXECUTABLE gzip)

@@ -37,11 +37,9 @@ stage=$build/stage
 rm -rf "$stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 expected=(usr/bin/tessaly usr/share/applications/$app_id.desktop
-  usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz)
+  usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz
+  usr/share/icons/hicolor/scalable/apps/tessaly.svg usr/share/icons/hicolor/128x128/apps/tessaly.png)
 $has_rig && expected+=(usr/bin/tessaly-virtual-rig)
-# The icon belongs to the window; once it is in the tree, the theme must get both sizes.
-[ -f "$src/src/ui/resources/tessaly.svg" ] && expected+=(usr/share/icons/hicolor/scalable/apps/tessaly.svg)
-[ -f "$src/src/ui/resources/tessaly-128.png" ] && expected+=(usr/share/icons/hicolor/128x128/apps/tessaly.png)
 for f in "${expected[@]}"; do
   [ -f "$stage/$f" ] || fail "cmake --install does not install /$f"
 done
@@ -118,15 +116,13 @@ entry_key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$desktop" | he
 
 icon=$(entry_key Icon)
 case $icon in */*) fail "the menu entry names its icon by path ($icon), not by name" ;; esac
-if [ -f "$src/src/ui/resources/tessaly.svg" ]; then
-  [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
-    fail "icon $icon is not in hicolor/scalable/apps"
-fi
-if [ -f "$src/src/ui/resources/tessaly-128.png" ]; then
-  png=/usr/share/icons/hicolor/128x128/apps/$icon.png
-  [ -f "$png" ] || fail "icon $icon is not in hicolor/128x128/apps"
-  file -b "$png" | grep -q '^PNG image data, 128 x 128,' || fail "$png is not 128 x 128: $(file -b "$png")"
-fi
+[ -n "$icon" ] || fail "the menu entry names no icon"
+svg=/usr/share/icons/hicolor/scalable/apps/$icon.svg
+[ -f "$svg" ] || fail "icon $icon is not in hicolor/scalable/apps"
+file -b "$svg" | grep -q '^SVG' || fail "$svg is not an SVG image: $(file -b "$svg")"
+png=/usr/share/icons/hicolor/128x128/apps/$icon.png
+[ -f "$png" ] || fail "icon $icon is not in hicolor/128x128/apps"
+file -b "$png" | grep -q '^PNG image data, 128 x 128,' || fail "$png is not 128 x 128: $(file -b "$png")"
 
 for program in tessaly tessaly-virtual-rig; do
   [ "$program" = tessaly ] || $has_rig || continue
