@@ -3,6 +3,15 @@
 #include <QDeadlineTimer>
 #include <QSerialPortInfo>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
 namespace platform {
 namespace {
 
@@ -80,6 +89,56 @@ SerialResult SerialPort::write(const std::uint8_t* data, std::size_t size) {
     if (!port_.isOpen()) {
         return {SerialError::NotOpen, QStringLiteral("port is not open")};
     }
+#ifdef Q_OS_UNIX
+    return writeToDescriptor(data, size);
+#else
+    return writeThroughQt(data, size);
+#endif
+}
+
+#ifdef Q_OS_UNIX
+SerialResult SerialPort::writeToDescriptor(const std::uint8_t* data, std::size_t size) {
+    // Straight to the driver, not through Qt's buffer: on a time-out the bytes of earlier frames
+    // that the driver still queues must stay (they were reported sent), and only this frame is
+    // to be given up. A frame that times out has, as a rule, not a byte in the driver's queue:
+    // the queue was full before it.
+    const int fd = static_cast<int>(port_.handle());
+    const QDeadlineTimer deadline(kWriteTimeoutMs);
+    std::size_t done = 0;
+    while (done < size) {
+        // Try first: the driver takes bytes whenever it has room, while poll() reports room only
+        // once its queue is almost empty.
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return {SerialError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
+        }
+        pollfd pfd{fd, POLLOUT, 0};
+        const int ready = ::poll(&pfd, 1, static_cast<int>(deadline.remainingTime()));
+        if (ready < 0 && errno != EINTR) {
+            return {SerialError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
+        }
+        if (ready == 0) {
+            SerialResult timeout{SerialError::Timeout, QStringLiteral("write timed out")};
+            if (done > 0) {
+                // Part of the frame is queued; sent later it would run into the next frame and
+                // the radio would read a command nobody gave. Nothing queued may go out now.
+                ::tcflush(fd, TCOFLUSH);
+                timeout.dropped_queued = true;
+            }
+            return timeout;
+        }
+        if (ready > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+            return {SerialError::WriteFailed, QStringLiteral("the line is gone")};
+        }
+    }
+    return {};
+}
+#else
+SerialResult SerialPort::writeThroughQt(const std::uint8_t* data, std::size_t size) {
     port_.clearError();
     const auto length = static_cast<qint64>(size);
     if (port_.write(reinterpret_cast<const char*>(data), length) != length) {
@@ -88,7 +147,6 @@ SerialResult SerialPort::write(const std::uint8_t* data, std::size_t size) {
         port_.clearError();
         return failure;
     }
-
     const QDeadlineTimer deadline(kWriteTimeoutMs);
     while (port_.bytesToWrite() > 0) {
         const auto left_ms = static_cast<int>(deadline.remainingTime());
@@ -98,15 +156,16 @@ SerialResult SerialPort::write(const std::uint8_t* data, std::size_t size) {
         const QSerialPort::SerialPortError error = port_.error();
         SerialResult failure =
             (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
-                ? SerialResult{SerialError::Timeout, QStringLiteral("write timed out")}
-                : SerialResult{SerialError::WriteFailed, port_.errorString()};
-        // Drop what is still queued, in Qt's buffer and the driver's, so a command the operator
-        // was told had failed never goes out later.
+                ? SerialResult{SerialError::Timeout, QStringLiteral("write timed out"), true}
+                : SerialResult{SerialError::WriteFailed, port_.errorString(), true};
+        // Here the frame cannot be told apart from what the driver queues before it: drop all,
+        // so a command the operator was told had failed never goes out later.
         port_.clear(QSerialPort::Output);
         port_.clearError();
         return failure;
     }
     return {};
 }
+#endif
 
 }  // namespace platform

@@ -23,6 +23,9 @@ enum class SerialError {
 struct SerialResult {
     SerialError error = SerialError::None;
     QString detail;  // the system's own words, for the operator; empty on success
+    // A time-out that had to drop what earlier writes had queued too (part of its own frame was
+    // already in the driver's queue, which cannot be emptied in part).
+    bool dropped_queued = false;
 
     bool ok() const { return error == SerialError::None; }
 };
@@ -55,11 +58,19 @@ public:
     std::int32_t baudRate() const;
 
     // Sends `size` bytes in order, as one write, and returns once the driver has taken all of
-    // them. When that takes longer than kWriteTimeoutMs the write fails with Timeout and whatever
-    // of it is still queued is discarded, so it can never reach the radio later.
+    // them. When that takes longer than kWriteTimeoutMs the write fails with Timeout and none of
+    // it reaches the radio later. What earlier writes queued still goes out, unless part of this
+    // frame had already joined that queue: then the whole queue is dropped and the result says
+    // so (dropped_queued), since a torn frame would make the radio read a command nobody gave.
     SerialResult write(const std::uint8_t* data, std::size_t size);
 
 private:
+#ifdef Q_OS_UNIX
+    SerialResult writeToDescriptor(const std::uint8_t* data, std::size_t size);
+#else
+    SerialResult writeThroughQt(const std::uint8_t* data, std::size_t size);
+#endif
+
     QSerialPort port_;
 };
 

@@ -107,7 +107,10 @@ std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 QString serialFailureText(const platform::SerialResult& result) {
     switch (result.error) {
         case platform::SerialError::Timeout:
-            return QStringLiteral("Write timed out: command not sent");
+            return result.dropped_queued
+                       ? QStringLiteral(
+                             "Write timed out: command not sent, queued commands dropped")
+                       : QStringLiteral("Write timed out: command not sent");
         case platform::SerialError::NotOpen:
             return MyForm1::kPortNotOpened;
         default:
