@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     // The panel takes no command line, and Qt must not read one either.
     int qt_argc = argc > 0 ? 1 : 0;
     QApplication app(qt_argc, argv);
+    // Lets the desktop match the window to its menu entry and icon (Wayland in particular).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessaly"));
 
     std::unique_ptr<Project4::MyForm1> window;
     try {
