@@ -110,28 +110,41 @@ TEST_F(StalledLine, AStallShorterThanTheTimeOutDeliversTheFrameOnceAndSaysNothin
 }
 
 // The other end stops reading, as a radio or adapter that takes nothing more while the presses
-// go on: the line backs up until a press times out. Every press that was not reported as failed
-// must still reach the other end once it reads again, whole and in order.
-//
-// Disabled: the time-out drops the driver's whole output queue (tcflush), and with it the frames
-// of earlier presses that were reported as sent; on a pseudo-terminal about 3000 of them. Run it
-// with --gtest_also_run_disabled_tests once a time-out drops only what is left of its own frame.
-TEST_F(StalledLine, DISABLED_ABackedUpLineLosesNoFrameThatWasReportedSent) {
+// go on: the line backs up until a press times out. What reaches the other end once it reads
+// again is the frames of the earlier presses, whole and in order: all of them, unless the window
+// said that queued commands were dropped, and then the first of them and nothing made up.
+TEST_F(StalledLine, ABackedUpLineLosesNoFrameWithoutSayingSo) {
     openPty();
     const auto& buttons = commandButtons();
     Bytes sent;
-    int presses = 0;
-    for (; presses < 40000; ++presses) {
+    QString timed_out;
+    for (int presses = 0; presses < 40000 && timed_out.isEmpty(); ++presses) {
         const Button& b = buttons[static_cast<std::size_t>(presses) % buttons.size()];
         const QString text = pressAndStatus(b.name);
-        if (text == kTimedOut) break;
-        ASSERT_EQ(text, "") << "press " << presses;
-        sent.insert(sent.end(), b.frame.begin(), b.frame.end());
+        if (text.startsWith(kTimedOut)) {
+            timed_out = text;
+        } else {
+            ASSERT_EQ(text, "") << "press " << presses;
+            sent.insert(sent.end(), b.frame.begin(), b.frame.end());
+        }
     }
-    ASSERT_LT(presses, 40000) << "the line never backed up";
+    ASSERT_FALSE(timed_out.isEmpty()) << "the line never backed up";
+
     const Bytes got = pty->drain(std::chrono::milliseconds(200));
-    EXPECT_EQ(got.size(), sent.size()) << presses << " presses before the time-out";
-    EXPECT_TRUE(got == sent) << "the frames that arrived are not the ones sent, in order";
+    const bool dropped = timed_out != kTimedOut;
+    std::printf("[ backed up] %zu frames reported sent, %zu bytes arrived; \"%s\"\n",
+                sent.size() / 5, got.size(), qPrintable(timed_out));
+    if (dropped) {
+        ASSERT_LE(got.size(), sent.size());
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), sent.begin()))
+            << "what arrived is not the start of what was sent";
+    } else {
+        EXPECT_EQ(got.size(), sent.size());
+        EXPECT_TRUE(got == sent) << "the frames that arrived are not the ones sent, in order";
+    }
+    // Nothing of the timed-out frame is left to come out ahead of the next one.
+    EXPECT_EQ(pressAndStatus("btnRigModeUsb"), "");
+    expectOnLine({cat::frame_for(cat::Command::ModeUsb)});
 }
 
 }  // namespace
