@@ -4,7 +4,8 @@
 // prints the medians. The floor is a bare Qt window with as many plain buttons as the panel has
 // controls; a third program, a bare window with the panel's kinds of widget in the panel's
 // numbers, tells what the kinds cost from what the panel's own work costs, and a build of the panel
-// whose list of serial ports comes back empty at once shows what the scan for them costs.
+// whose list of serial ports comes back empty at once shows what the scan for them costs. With
+// --instructions it also counts each program's instructions under valgrind's callgrind.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -41,7 +42,14 @@ long long monotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-Run runOnce(const std::vector<std::string>& command) {
+struct Finished {
+    long long started_ns = 0;  // just before the spawn
+    std::string out;           // everything it wrote on standard output
+    int status = 0;
+    rusage usage{};
+};
+
+Finished spawnAndWait(const std::vector<std::string>& command) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -52,22 +60,31 @@ Run runOnce(const std::vector<std::string>& command) {
     for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    Finished f;
     pid_t pid = 0;
-    const long long started = monotonicNs();
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    f.started_ns = monotonicNs();
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
-    if (spawned != 0) throw std::runtime_error("cannot start " + command[0]);
-
-    std::string text;
+    if (spawned != 0) {
+        close(out[0]);
+        throw std::runtime_error("cannot start " + command[0]);
+    }
     char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+        f.out.append(buf, static_cast<std::size_t>(n));
+    }
     close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    wait4(pid, &f.status, 0, &f.usage);
+    return f;
+}
 
+Run runOnce(const std::vector<std::string>& command) {
+    const Finished f = spawnAndWait(command);
+    const int status = f.status;
+    const rusage& usage = f.usage;
+    const long long started = f.started_ns;
+    const std::string& text = f.out;
     long long toolkit = 0, built = 0, shown = 0;
     long widgets = 0;
     char kinds[1024] = {};
@@ -90,6 +107,18 @@ Run runOnce(const std::vector<std::string>& command) {
     return run;
 }
 
+// Instructions executed by the whole run under callgrind, which counts the same for the same
+// program whatever else the machine is doing; 0 when valgrind is not there.
+double instructionsMillions(const std::vector<std::string>& command) {
+    std::vector<std::string> under{"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                   "--log-fd=1"};
+    under.insert(under.end(), command.begin(), command.end());
+    const Finished f = spawnAndWait(under);
+    const auto at = f.out.find("Collected : ");
+    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0 || at == std::string::npos) return 0;
+    return std::strtod(f.out.c_str() + at + 12, nullptr) / 1e6;
+}
+
 // Each figure's own median.
 Run medians(const std::vector<Run>& runs) {
     const auto of = [&](double Run::*field) {
@@ -109,6 +138,8 @@ Run medians(const std::vector<Run>& runs) {
 
 int main(int argc, char** argv) {
     const int runs = benchfig::countOption(argc, argv, "--runs", 10);
+    bool with_instructions = false;
+    for (int i = 1; i < argc; ++i) with_instructions |= std::strcmp(argv[i], "--instructions") == 0;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Every program gets the same private runtime folder, so that none stops to warn about one.
     char runtime[] = "/tmp/tessaly-bench-XXXXXX";
@@ -162,6 +193,14 @@ int main(int argc, char** argv) {
             p.startup_ms <= f.startup_ms * 1.1 ? "met" : "missed",
             p.peak_rss_mb <= f.peak_rss_mb * 1.1 ? "met" : "missed");
         std::printf("the panel's widgets: %s\n", census.kinds.c_str());
+
+        if (with_instructions) {
+            std::printf(
+                "instructions of the whole run under callgrind (steady on a busy machine):\n");
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                std::printf("%-30s %9.1f M\n", names[k].c_str(), instructionsMillions(programs[k]));
+            }
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_startup: %s\n", e.what());
         if (own_runtime) rmdir(runtime);

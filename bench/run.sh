@@ -26,7 +26,7 @@ echo "== press to wire"
 "./$build/bench_press_to_wire" --presses 1000
 echo
 echo "== start-up"
-"./$build/bench_startup" --runs 10
+"./$build/bench_startup" --runs 10 --instructions
 echo
 echo "== TCP link"
 "./$build/bench_tcp_link"
