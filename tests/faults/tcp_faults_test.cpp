@@ -10,7 +10,9 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 
+#include "captured_stdout.h"
 #include "descriptors.h"
 #include "loopback_peer.h"
 #include "net/client.h"
@@ -31,14 +33,9 @@ class TcpFaultTest : public testing::Test {
 protected:
     void TearDown() override { Client::Stop(); }
 
-    // What `calls` print on standard output.
     template <typename Calls>
     static std::string printed(Calls&& calls) {
-        std::fflush(stdout);
-        testing::internal::CaptureStdout();
-        calls();
-        std::fflush(stdout);
-        return testing::internal::GetCapturedStdout();
+        return testsupport::printedBy(std::forward<Calls>(calls));
     }
 
     static void connectTo(const LoopbackPeer& peer) {

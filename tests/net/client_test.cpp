@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "captured_stdout.h"
 #include "loopback_server.h"
 
 namespace {
@@ -42,21 +43,9 @@ class ClientTest : public testing::Test {
 protected:
     void TearDown() override { Client::Stop(); }
 
-    // What `calls` print on standard output. Expectations go after it, not inside, so that a
-    // failure message is never taken for the client's output.
     template <typename Calls>
     static std::string Printed(Calls&& calls) {
-        std::fflush(stdout);
-        testing::internal::CaptureStdout();
-        try {
-            calls();
-        } catch (...) {
-            std::fflush(stdout);
-            testing::internal::GetCapturedStdout();
-            throw;
-        }
-        std::fflush(stdout);
-        return testing::internal::GetCapturedStdout();
+        return testsupport::printedBy(std::forward<Calls>(calls));
     }
 
     // Connects the client to `server` on `address` and takes the connection there.
