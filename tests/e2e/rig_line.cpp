@@ -1,10 +1,11 @@
 #include "rig_line.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <stdexcept>
+
+#include "fd_reading.h"
 
 namespace e2e {
 
@@ -36,29 +37,11 @@ void RigLine::write(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> RigLine::read(std::size_t count, std::chrono::milliseconds timeout) {
-    std::vector<std::uint8_t> out;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (out.size() < count) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        pollfd pfd{fd_, POLLIN, 0};
-        if (poll(&pfd, 1, static_cast<int>(left.count())) <= 0) break;
-        std::uint8_t buf[256];
-        const ssize_t n = ::read(fd_, buf, std::min(sizeof buf, count - out.size()));
-        if (n <= 0) break;
-        out.insert(out.end(), buf, buf + n);
-    }
-    return out;
+    return testsupport::readFor(fd_, count, timeout);
 }
 
 std::vector<std::uint8_t> RigLine::drain(std::chrono::milliseconds quiet) {
-    std::vector<std::uint8_t> out;
-    for (;;) {
-        const auto chunk = read(4096, quiet);
-        if (chunk.empty()) return out;
-        out.insert(out.end(), chunk.begin(), chunk.end());
-    }
+    return testsupport::drainFor(fd_, quiet);
 }
 
 }  // namespace e2e

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "fd_reading.h"
+
 namespace testsupport {
 
 PseudoTerminal::PseudoTerminal() {
@@ -34,34 +36,11 @@ PseudoTerminal::~PseudoTerminal() {
 
 std::vector<std::uint8_t> PseudoTerminal::read(std::size_t count,
                                                std::chrono::milliseconds timeout) {
-    std::vector<std::uint8_t> out;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (out.size() < count && master_fd_ >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        pollfd pfd{master_fd_, POLLIN, 0};
-        if (poll(&pfd, 1, static_cast<int>(left.count())) <= 0) break;
-        if (!(pfd.revents & POLLIN)) {
-            // A hang-up with nothing to read: no more bytes will come.
-            if (pfd.revents & (POLLHUP | POLLERR)) break;
-            continue;
-        }
-        std::uint8_t buf[256];
-        const ssize_t n = ::read(master_fd_, buf, std::min(sizeof buf, count - out.size()));
-        if (n <= 0) break;
-        out.insert(out.end(), buf, buf + n);
-    }
-    return out;
+    return readFor(master_fd_, count, timeout);
 }
 
 std::vector<std::uint8_t> PseudoTerminal::drain(std::chrono::milliseconds quiet) {
-    std::vector<std::uint8_t> out;
-    for (;;) {
-        auto chunk = read(4096, quiet);
-        if (chunk.empty()) return out;
-        out.insert(out.end(), chunk.begin(), chunk.end());
-    }
+    return drainFor(master_fd_, quiet);
 }
 
 termios PseudoTerminal::lineSettings() const {
