@@ -12,10 +12,16 @@ cmake --build build-tests --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)" | tee build-tests/ctest.log
 
 shopt -s nullglob
 for check in scripts/checks/*.sh; do
   echo "== ${check}"
   bash "${check}"
 done
+
+# One closing line for the whole run, once every check has passed too.
+total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' build-tests/ctest.log | tail -n 1)
+failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of.*/\1/p' build-tests/ctest.log | tail -n 1)
+skipped=$(grep -c '(Skipped)' build-tests/ctest.log || true)
+echo "tests: $((total - failed - skipped)) passed, ${failed} failed, ${skipped} skipped"
