@@ -21,7 +21,7 @@
 
 #include "bench_figures.h"
 #include "cat/commands.h"
-#include "pseudo_terminal.h"
+#include "pty/pseudo_terminal.h"
 #include "ui/MyForm1.h"
 
 namespace {
@@ -49,7 +49,7 @@ W* find(QWidget& form, const char* name) {
 
 QString status(QWidget& form) { return find<QPlainTextEdit>(form, "textBox1")->toPlainText(); }
 
-void openLine(QWidget& form, const testsupport::PseudoTerminal& pty, int baud) {
+void openLine(QWidget& form, const pty::PseudoTerminal& pty, int baud) {
     find<QComboBox>(form, "comboBox1")->setEditText(QString::fromStdString(pty.slavePath()));
     find<QComboBox>(form, "comboBoxBaudRate")->setEditText(QString::number(baud));
     QTest::mouseClick(find<QPushButton>(form, "btnOpenComPort"), Qt::LeftButton);
@@ -63,7 +63,7 @@ double microseconds(Clock::duration d) {
 }
 
 void pressToWire(int baud, int presses) {
-    testsupport::PseudoTerminal pty;
+    pty::PseudoTerminal pty;
     Project4::MyForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) throw std::runtime_error("window not shown");
@@ -99,7 +99,7 @@ void pressToWire(int baud, int presses) {
 }
 
 void stalledLine(int presses) {
-    testsupport::PseudoTerminal pty;
+    pty::PseudoTerminal pty;
     const int slave = pty.openSlave();
     Project4::MyForm1 form;
     form.show();

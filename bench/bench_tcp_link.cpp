@@ -29,7 +29,7 @@ double roundTripsPerSecond(int trips, Clock::duration took) {
     return trips / std::chrono::duration<double>(took).count();
 }
 
-double viaLink(const faults::LoopbackPeer& peer, int trips) {
+double viaLink(const testsupport::LoopbackPeer& peer, int trips) {
     Client::SetServer(peer.address().c_str(), peer.port().c_str());
     if (!Client::Start()) throw std::runtime_error("the link did not connect");
     const auto start = Clock::now();
@@ -44,7 +44,7 @@ double viaLink(const faults::LoopbackPeer& peer, int trips) {
 }
 
 // The same calls the link makes, written out plainly.
-double viaPlainCalls(const faults::LoopbackPeer& peer, int trips) {
+double viaPlainCalls(const testsupport::LoopbackPeer& peer, int trips) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const int rounds = benchfig::countOption(argc, argv, "--rounds", 7);
     try {
         for (const char* address : {"127.0.0.1", "::1"}) {
-            faults::LoopbackPeer peer(address, faults::echo);
+            testsupport::LoopbackPeer peer(address, testsupport::echo);
             std::vector<double> link, plain;
             for (int r = 0; r < rounds; ++r) {
                 if (r % 2 == 0) {

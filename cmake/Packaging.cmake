@@ -22,13 +22,8 @@ set(TESSALY_RELEASE_DATE "2026-12-20")
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(tessaly_programs tessaly)
-set(TESSALY_METAINFO_EXTRA_BINARIES "")
-if(TARGET tessaly-virtual-rig)
-  list(APPEND tessaly_programs tessaly-virtual-rig)
-  string(APPEND TESSALY_METAINFO_EXTRA_BINARIES "    <binary>tessaly-virtual-rig</binary>\n")
-endif()
-install(TARGETS ${tessaly_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The panel and the virtual radio that ships beside it.
+install(TARGETS tessaly tessaly-virtual-rig RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The freedesktop pieces: menus, icon themes and software centres on Linux and the BSDs.
 if(UNIX AND NOT APPLE)

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "fd_reading.h"
+#include "pty/fd_reading.h"
 
 namespace e2e {
 
@@ -37,11 +37,11 @@ void RigLine::write(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> RigLine::read(std::size_t count, std::chrono::milliseconds timeout) {
-    return testsupport::readFor(fd_, count, timeout);
+    return pty::readFor(fd_, count, timeout);
 }
 
 std::vector<std::uint8_t> RigLine::drain(std::chrono::milliseconds quiet) {
-    return testsupport::drainFor(fd_, quiet);
+    return pty::drainFor(fd_, quiet);
 }
 
 }  // namespace e2e

@@ -10,12 +10,12 @@
 #include "cat/commands.h"
 #include "descriptors.h"
 #include "platform/serial_port.h"
-#include "pseudo_terminal.h"
+#include "pty/pseudo_terminal.h"
 
 namespace {
 
 // One open, write, read back and close; false with a line on stderr when anything is off.
-bool cycle(platform::SerialPort& port, testsupport::PseudoTerminal& pty, int n) {
+bool cycle(platform::SerialPort& port, pty::PseudoTerminal& pty, int n) {
     const platform::SerialResult opened =
         port.open(QString::fromStdString(pty.slavePath()), n % 2 ? 4800 : 38400);
     if (!opened.ok()) {
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
     int qt_argc = 1;
     QCoreApplication app(qt_argc, argv);
-    testsupport::PseudoTerminal pty;
+    pty::PseudoTerminal pty;
 
     // One cycle first, so that what Qt sets up once for good is not counted as left behind.
     {

@@ -19,7 +19,7 @@
 
 namespace {
 
-using faults::LoopbackPeer;
+using testsupport::LoopbackPeer;
 using faults::openDescriptors;
 using testing::MatchesRegex;
 
@@ -64,7 +64,7 @@ protected:
 
     // The link is usable again: a fresh server is reached and answers.
     static void expectLinkWorks() {
-        LoopbackPeer peer("127.0.0.1", faults::echo);
+        LoopbackPeer peer("127.0.0.1", testsupport::echo);
         ASSERT_NO_FATAL_FAILURE(connectTo(peer));
         char msg[] = "again";
         ASSERT_TRUE(Client::Send(msg));
@@ -83,7 +83,7 @@ std::string reply(std::size_t size) {
 TEST_F(TcpFaultTest, ServerClosingHalfWayThroughItsReplyLeavesWhatCameAndNothingMore) {
     const std::string half = reply(3000);
     LoopbackPeer peer("127.0.0.1", [&](int& fd) {
-        if (!faults::readSome(fd).empty()) faults::writeAll(fd, half);
+        if (!testsupport::readSome(fd).empty()) testsupport::writeAll(fd, half);
     });
     const int descriptors = openDescriptors();
     ASSERT_NO_FATAL_FAILURE(connectTo(peer));
@@ -104,7 +104,7 @@ TEST_F(TcpFaultTest, ServerClosingHalfWayThroughItsReplyLeavesWhatCameAndNothing
 
 TEST_F(TcpFaultTest, ServerClosingWhileALongTextGoesOutFailsTheSendCleanly) {
     // The server reads a little and closes with the rest unread: its system answers with a reset.
-    LoopbackPeer peer("127.0.0.1", [](int& fd) { faults::readSome(fd, 1000); });
+    LoopbackPeer peer("127.0.0.1", [](int& fd) { testsupport::readSome(fd, 1000); });
     const int descriptors = openDescriptors();
     ASSERT_NO_FATAL_FAILURE(connectTo(peer));
     std::string big = reply(32 << 20);  // far more than the socket buffers hold
@@ -146,8 +146,8 @@ class ResetTest : public TcpFaultTest, public testing::WithParamInterface<const 
 
 TEST_P(ResetTest, ResetBeforeTheReplyFailsQuietlyAndTheLinkRecovers) {
     LoopbackPeer peer(GetParam(), [](int& fd) {
-        faults::readSome(fd);
-        faults::resetConnection(fd);
+        testsupport::readSome(fd);
+        testsupport::resetConnection(fd);
     });
     const int descriptors = openDescriptors();
     ASSERT_NO_FATAL_FAILURE(connectTo(peer));
@@ -167,9 +167,9 @@ TEST_P(ResetTest, ResetBeforeTheReplyFailsQuietlyAndTheLinkRecovers) {
 TEST_P(ResetTest, ResetHalfWayThroughTheReplyNeverMakesUpBytes) {
     const std::string full = reply(4000);
     LoopbackPeer peer(GetParam(), [&](int& fd) {
-        faults::readSome(fd);
-        faults::writeAll(fd, full.substr(0, 1500));
-        faults::resetConnection(fd);
+        testsupport::readSome(fd);
+        testsupport::writeAll(fd, full.substr(0, 1500));
+        testsupport::resetConnection(fd);
     });
     const int descriptors = openDescriptors();
     ASSERT_NO_FATAL_FAILURE(connectTo(peer));
@@ -195,9 +195,9 @@ TEST_F(TcpFaultTest, SlowServerIsWaitedForAndItsDribbleArrivesWholeAndInOrder) {
     const std::string answer = reply(60);
     LoopbackPeer peer("127.0.0.1", [&](int& fd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // slow to look
-        faults::readSome(fd);
+        testsupport::readSome(fd);
         for (char c : answer) {
-            faults::writeAll(fd, std::string(1, c));
+            testsupport::writeAll(fd, std::string(1, c));
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     });
@@ -217,7 +217,7 @@ TEST_F(TcpFaultTest, SlowServerIsWaitedForAndItsDribbleArrivesWholeAndInOrder) {
 
 TEST_F(TcpFaultTest, TenThousandSessionsLeaveNoDescriptorBehind) {
     constexpr int kSessions = 10000;
-    LoopbackPeer peer("127.0.0.1", faults::echo);
+    LoopbackPeer peer("127.0.0.1", testsupport::echo);
     Client::SetServer("127.0.0.1", peer.port().c_str());
     const int descriptors = openDescriptors();
 

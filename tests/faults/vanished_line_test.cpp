@@ -42,7 +42,7 @@ TEST_F(VanishedLine, ANewLineGetsOnlyWhatIsPressedAfterItOpens) {
     press("btnCloseComPort");
     EXPECT_EQ(pressAndStatus("btnRigVfoAB"), "Port Not Opened");
 
-    pty = std::make_unique<testsupport::PseudoTerminal>();  // the adapter plugged in again
+    pty = std::make_unique<pty::PseudoTerminal>();  // the adapter plugged in again
     openPty(QStringLiteral("38400"));
     EXPECT_EQ(status(), "Port is openned");
     EXPECT_EQ(indicator(), 100);
@@ -65,7 +65,7 @@ TEST_F(VanishedLine, RepeatedPullsAndPlugsStayClean) {
         pty->closeMaster();
         EXPECT_TRUE(pressAndStatus("btnRigUnlock").startsWith("Write failed"));
         press("btnCloseComPort");
-        pty = std::make_unique<testsupport::PseudoTerminal>();
+        pty = std::make_unique<pty::PseudoTerminal>();
     }
 }
 

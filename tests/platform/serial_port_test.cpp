@@ -6,13 +6,13 @@
 #include <QProcess>
 #include <vector>
 
-#include "pseudo_terminal.h"
+#include "pty/pseudo_terminal.h"
 
 namespace {
 
 using platform::SerialError;
 using platform::SerialPort;
-using testsupport::PseudoTerminal;
+using pty::PseudoTerminal;
 
 const std::vector<std::uint8_t> kFrame{0x14, 0x57, 0x25, 0x00, 0x01};
 

@@ -144,7 +144,7 @@ TEST_F(CommandButtons, VanishedLineIsReportedAndCloseOpenRecovers) {
 
     press("btnCloseComPort");
     EXPECT_EQ(status(), "Port closed");
-    pty = std::make_unique<testsupport::PseudoTerminal>();  // plugged in again
+    pty = std::make_unique<pty::PseudoTerminal>();  // plugged in again
     openPty();
     EXPECT_EQ(status(), kOpened);
     press("btnRigModeFm");

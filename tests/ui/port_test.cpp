@@ -10,7 +10,7 @@ namespace {
 using testsupport::WindowTest;
 using PortHandling = WindowTest;
 
-speed_t lineSpeed(const testsupport::PseudoTerminal& pty) {
+speed_t lineSpeed(const pty::PseudoTerminal& pty) {
     const termios tio = pty.lineSettings();
     return cfgetospeed(&tio);
 }

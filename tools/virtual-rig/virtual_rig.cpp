@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,8 +11,10 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 #include "line_check.h"
+#include "pty/pseudo_terminal.h"
 
 namespace virtualrig {
 namespace {
@@ -50,23 +51,11 @@ std::string join(const std::vector<std::string>& parts, const char* separator) {
 }  // namespace
 
 VirtualRig::VirtualRig(const RigOptions& options, std::FILE* out) : options_(options), out_(out) {
-    int slave_fd = -1;
-    char name[256] = {};
-    if (openpty(&master_fd_, &slave_fd, name, nullptr, nullptr) != 0) {
-        throw std::runtime_error(systemError("cannot open a pseudo-terminal"));
-    }
-    port_path_ = name;
-    // Raw from the start, so nothing is echoed back or altered before a program applies its own
-    // settings. The rate and stop bits stay as the system sets them: a program that applies none
-    // is then told so.
-    termios tio{};
-    tcgetattr(slave_fd, &tio);
-    cfmakeraw(&tio);
-    tcsetattr(slave_fd, TCSANOW, &tio);
-    // Keep no hold on the slave: a program's open and close then show on the master.
-    ::close(slave_fd);
-    fcntl(master_fd_, F_SETFL, fcntl(master_fd_, F_GETFL) | O_NONBLOCK);
-    fcntl(master_fd_, F_SETFD, FD_CLOEXEC);
+    // A program that applies no line settings of its own finds the system's rate and stop bits,
+    // and is then told so.
+    pty::RawPair pair = pty::openRaw();
+    master_fd_ = pair.master_fd;
+    port_path_ = std::move(pair.slave_path);
     if (!options_.link_path.empty()) {
         try {
             makeLink();

@@ -1,11 +1,11 @@
-#include "fd_reading.h"
+#include "pty/fd_reading.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 
-namespace testsupport {
+namespace pty {
 
 std::vector<std::uint8_t> readFor(int fd, std::size_t count, std::chrono::milliseconds timeout) {
     std::vector<std::uint8_t> out;
@@ -38,4 +38,4 @@ std::vector<std::uint8_t> drainFor(int fd, std::chrono::milliseconds quiet) {
     }
 }
 
-}  // namespace testsupport
+}  // namespace pty

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace testsupport {
+namespace pty {
 
 // Reads up to `count` bytes from a non-blocking descriptor, fewer if `timeout` passes first or
 // the other end hangs up.
@@ -13,4 +13,4 @@ std::vector<std::uint8_t> readFor(int fd, std::size_t count, std::chrono::millis
 // Everything that arrives until `quiet` passes without a byte; for checking that nothing does.
 std::vector<std::uint8_t> drainFor(int fd, std::chrono::milliseconds quiet);
 
-}  // namespace testsupport
+}  // namespace pty

@@ -1,32 +1,42 @@
-#include "pseudo_terminal.h"
+#include "pty/pseudo_terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
-#include "fd_reading.h"
+#include "pty/fd_reading.h"
 
-namespace testsupport {
+namespace pty {
 
-PseudoTerminal::PseudoTerminal() {
+RawPair openRaw() {
+    int master_fd = -1;
     int slave_fd = -1;
     char name[256] = {};
-    if (openpty(&master_fd_, &slave_fd, name, nullptr, nullptr) != 0) {
-        throw std::runtime_error("openpty failed");
+    if (openpty(&master_fd, &slave_fd, name, nullptr, nullptr) != 0) {
+        throw std::runtime_error(std::string("cannot open a pseudo-terminal: ") +
+                                 std::strerror(errno));
     }
-    slave_path_ = name;
-    // Raw, so the line discipline passes every byte as written (no CR/LF mapping, no echo).
     termios tio{};
     tcgetattr(slave_fd, &tio);
     cfmakeraw(&tio);
     tcsetattr(slave_fd, TCSANOW, &tio);
-    // Keep no hold on the slave: the program under test is its only user, so its close shows
-    // as a hang-up on the master.
+    // No hold on the slave: whoever opens it is its only user, so its close reaches the master.
     ::close(slave_fd);
-    fcntl(master_fd_, F_SETFL, fcntl(master_fd_, F_GETFL) | O_NONBLOCK);
+    fcntl(master_fd, F_SETFL, fcntl(master_fd, F_GETFL) | O_NONBLOCK);
+    fcntl(master_fd, F_SETFD, FD_CLOEXEC);
+    return {master_fd, name};
+}
+
+PseudoTerminal::PseudoTerminal() {
+    RawPair pair = openRaw();
+    master_fd_ = pair.master_fd;
+    slave_path_ = std::move(pair.slave_path);
 }
 
 PseudoTerminal::~PseudoTerminal() {
@@ -73,4 +83,4 @@ void PseudoTerminal::closeMaster() {
     }
 }
 
-}  // namespace testsupport
+}  // namespace pty

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-namespace faults {
+namespace testsupport {
 
 // A TCP server on one loopback address (127.0.0.1 or ::1) that answers every connection in a
 // thread of its own, one connection after another, with a behaviour the test gives: echo, close
@@ -57,4 +57,4 @@ void echo(int& fd);
 // Ends the connection with a reset instead of an orderly close (SO_LINGER with a zero time).
 void resetConnection(int& fd);
 
-}  // namespace faults
+}  // namespace testsupport

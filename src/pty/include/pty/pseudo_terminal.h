@@ -7,7 +7,19 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace pty {
+
+// A new pseudo-terminal with no hold on its slave side: a program that opens slave_path sees a
+// serial port, and its open and close show on master_fd (a close as a hang-up).
+struct RawPair {
+    int master_fd = -1;  // non-blocking, closed on exec; the caller owns it
+    std::string slave_path;
+};
+
+// Opens the pair with the slave side raw, so that the line discipline passes every byte as
+// written (no echo, no CR/LF mapping) before a program applies settings of its own. The rate
+// and stop bits stay as the system sets them. Throws std::runtime_error with the system's reason.
+RawPair openRaw();
 
 // A real pseudo-terminal standing in for the radio's serial line: the program under test opens
 // slavePath(), the test reads what it wrote from the master side.
@@ -47,4 +59,4 @@ private:
     std::string slave_path_;
 };
 
-}  // namespace testsupport
+}  // namespace pty

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-#include "pseudo_terminal.h"
+#include "pty/pseudo_terminal.h"
 #include "ui/MyForm1.h"
 
 namespace testsupport {
@@ -23,7 +23,7 @@ protected:
         form = std::make_unique<Project4::MyForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        pty = std::make_unique<PseudoTerminal>();
+        pty = std::make_unique<pty::PseudoTerminal>();
     }
 
     template <typename W = QWidget>
@@ -67,7 +67,7 @@ protected:
     }
 
     // The line outlives the window, so the window's release closes a live port.
-    std::unique_ptr<PseudoTerminal> pty;
+    std::unique_ptr<pty::PseudoTerminal> pty;
     std::unique_ptr<Project4::MyForm1> form;
 };
 

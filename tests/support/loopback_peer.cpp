@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace faults {
+namespace testsupport {
 namespace {
 
 [[noreturn]] void fail(const char* what) {
@@ -118,4 +118,4 @@ void resetConnection(int& fd) {
     fd = -1;
 }
 
-}  // namespace faults
+}  // namespace testsupport
