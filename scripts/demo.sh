@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)" --target tessaly-virtual-rig tessaly-demo >/dev/null
+cmake --preset run >/dev/null
+cmake --build --preset run --parallel "$(nproc)" --target tessaly-virtual-rig tessaly-demo >/dev/null
 
 out=build/demo
 mkdir -p "$out"

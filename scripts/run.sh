@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)" --target tessaly tessaly-virtual-rig tessaly-demo
+cmake --preset run >/dev/null
+cmake --build --preset run --parallel "$(nproc)"
 
 # A display, or a Qt platform someone chose on purpose (offscreen shows nobody anything).
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] &&

@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake -S . -B build-screenshots -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_TESTS=ON >/dev/null
-cmake --build build-screenshots --parallel "$(nproc)" --target ui_screenshots
+cmake --preset screenshots >/dev/null
+cmake --build --preset screenshots --parallel "$(nproc)"
 QT_QPA_PLATFORM=offscreen ./build-screenshots/ui_screenshots docs/screenshots

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=build-bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target benchmarks
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 log="$build/smoke.log"

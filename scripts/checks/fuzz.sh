@@ -8,9 +8,8 @@ cd "$(dirname "$0")/../.."
 
 seconds="${FUZZ_SECONDS:-30}"
 build=build-fuzz
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTESSALY_BUILD_FUZZ=ON -DTESSALY_SANITIZE=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target fuzzers
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$(nproc)"
 
 export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

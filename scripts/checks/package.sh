@@ -24,13 +24,11 @@ in_git=false
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 && in_git=true
 $in_git && state_before=$(tree_state)
 
-cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_SANITIZE=OFF \
-  -DTESSALY_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# The package preset builds into $build.
+cmake --preset package >/dev/null
+cmake --build --preset package --parallel "$(nproc)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
-has_rig=false
-[ -f "$src/tools/virtual-rig/CMakeLists.txt" ] && has_rig=true
 
 # --- the install tree, as `cmake --install` lays it down -------------------------------------
 stage=$build/stage
@@ -38,8 +36,8 @@ rm -rf "$stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 expected=(usr/bin/tessaly usr/share/applications/$app_id.desktop
   usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz
-  usr/share/icons/hicolor/scalable/apps/tessaly.svg usr/share/icons/hicolor/128x128/apps/tessaly.png)
-$has_rig && expected+=(usr/bin/tessaly-virtual-rig)
+  usr/share/icons/hicolor/scalable/apps/tessaly.svg usr/share/icons/hicolor/128x128/apps/tessaly.png
+  usr/bin/tessaly-virtual-rig)
 for f in "${expected[@]}"; do
   [ -f "$stage/$f" ] || fail "cmake --install does not install /$f"
 done
@@ -125,15 +123,12 @@ png=/usr/share/icons/hicolor/128x128/apps/$icon.png
 file -b "$png" | grep -q '^PNG image data, 128 x 128,' || fail "$png is not 128 x 128: $(file -b "$png")"
 
 for program in tessaly tessaly-virtual-rig; do
-  [ "$program" = tessaly ] || $has_rig || continue
   [ -x /usr/bin/$program ] || fail "/usr/bin/$program is not installed"
   missing_libs=$(ldd /usr/bin/$program | grep 'not found' || true)
   [ -z "$missing_libs" ] || fail "/usr/bin/$program lacks libraries: $missing_libs"
 done
-if $has_rig; then
-  timeout 5 /usr/bin/tessaly-virtual-rig --help </dev/null >/dev/null ||
-    fail "the installed tessaly-virtual-rig --help did not run"
-fi
+timeout 5 /usr/bin/tessaly-virtual-rig --help </dev/null >/dev/null ||
+  fail "the installed tessaly-virtual-rig --help did not run"
 
 # Start it the way the menu does: the Exec line, looked up on the PATH a desktop session has.
 read -r -a exec_words <<<"$(entry_key Exec)"

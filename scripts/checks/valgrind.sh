@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=build-valgrind
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_BUILD_TESTS=ON \
-  -DTESSALY_SANITIZE=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target serial_soak
+cmake --preset valgrind >/dev/null
+cmake --build --preset valgrind --parallel "$(nproc)"
 
 log="$build/valgrind.log"
 status=0
