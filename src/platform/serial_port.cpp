@@ -89,7 +89,7 @@ SerialResult SerialPort::write(const std::uint8_t* data, std::size_t size) {
     if (!port_.isOpen()) {
         return {SerialError::NotOpen, QStringLiteral("port is not open")};
     }
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
     return writeToDescriptor(data, size);
 #else
     return writeThroughQt(data, size);
@@ -137,7 +137,8 @@ SerialResult SerialPort::writeToDescriptor(const std::uint8_t* data, std::size_t
     }
     return {};
 }
-#else
+#endif
+
 SerialResult SerialPort::writeThroughQt(const std::uint8_t* data, std::size_t size) {
     port_.clearError();
     const auto length = static_cast<qint64>(size);
@@ -166,6 +167,5 @@ SerialResult SerialPort::writeThroughQt(const std::uint8_t* data, std::size_t si
     }
     return {};
 }
-#endif
 
 }  // namespace platform

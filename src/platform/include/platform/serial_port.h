@@ -62,14 +62,22 @@ public:
     // it reaches the radio later. What earlier writes queued still goes out, unless part of this
     // frame had already joined that queue: then the whole queue is dropped and the result says
     // so (dropped_queued), since a torn frame would make the radio read a command nobody gave.
+    // Where kTimeoutDropsQueue holds, every time-out drops the whole queue and says so.
     SerialResult write(const std::uint8_t* data, std::size_t size);
 
-private:
-#ifdef Q_OS_UNIX
-    SerialResult writeToDescriptor(const std::uint8_t* data, std::size_t size);
+    // Whether a time-out drops everything still queued, as Qt's own write path does (it cannot
+    // tell this frame's bytes from earlier ones), rather than only the frame that timed out. Qt's
+    // path is the one for systems other than Unix; TESSALY_QT_WRITE_PATH takes it on Unix too.
+#if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
+    static constexpr bool kTimeoutDropsQueue = false;
 #else
-    SerialResult writeThroughQt(const std::uint8_t* data, std::size_t size);
+    static constexpr bool kTimeoutDropsQueue = true;
 #endif
+
+private:
+    // The two ways write() goes; on Unix both are compiled, whichever one runs.
+    SerialResult writeToDescriptor(const std::uint8_t* data, std::size_t size);  // Unix only
+    SerialResult writeThroughQt(const std::uint8_t* data, std::size_t size);
 
     QSerialPort port_;
 };
