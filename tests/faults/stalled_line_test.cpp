@@ -16,6 +16,32 @@ using faults::commandButtons;
 using faults::LineFaultTest;
 
 const QString kTimedOut = QStringLiteral("Write timed out: command not sent");
+// What a press on a stalled line says in this build. Qt's write path drops the whole queue on
+// every time-out, and says so.
+const QString kStalledPress = platform::SerialPort::kTimeoutDropsQueue
+                                  ? kTimedOut + QStringLiteral(", queued commands dropped")
+                                  : kTimedOut;
+
+// The port itself: the write fails with Timeout and the frame never goes out later.
+TEST(StalledPort, TimesOutAndTheFrameNeverGoesOutLater) {
+    pty::PseudoTerminal pty;
+    const int slave = pty.openSlave();  // a hold on the line to stop its output
+    platform::SerialPort port;
+    ASSERT_TRUE(port.open(QString::fromStdString(pty.slavePath()), 4800).ok());
+
+    const cat::Frame frame = cat::set_frequency_frame(14'572'500);
+    ASSERT_EQ(tcflow(slave, TCOOFF), 0);
+    const platform::SerialResult result = port.write(frame.data(), frame.size());
+    EXPECT_EQ(result.error, platform::SerialError::Timeout);
+    EXPECT_EQ(result.dropped_queued, platform::SerialPort::kTimeoutDropsQueue)
+        << "only Qt's write path drops the queue when none of the frame was taken";
+    ASSERT_EQ(tcflow(slave, TCOON), 0);
+
+    EXPECT_TRUE(pty.drain().empty()) << "the timed-out frame must be dropped";
+    const cat::Frame next = cat::frame_for(cat::Command::ToggleVfo);
+    ASSERT_TRUE(port.write(next.data(), next.size()).ok());
+    EXPECT_EQ(pty.read(5), faults::bytesOf(next));
+}
 
 class StalledLine : public LineFaultTest {
 protected:
@@ -48,7 +74,7 @@ TEST_F(StalledLine, EachCommandTimesOutSaysSoAndNoneGoesOutLater) {
 
     stall();
     for (const Button& b : commandButtons()) {
-        EXPECT_EQ(pressStalled(b.name), kTimedOut) << b.name;
+        EXPECT_EQ(pressStalled(b.name), kStalledPress) << b.name;
     }
     // The window answers between the stalled presses.
     typeFrequency("14250");
@@ -73,7 +99,7 @@ TEST_F(StalledLine, StallsComingAndGoingDropOnlyTheTimedOutFrames) {
             delivered.push_back(b.frame);
         } else {
             stall();
-            EXPECT_EQ(pressStalled(b.name), kTimedOut) << b.name;
+            EXPECT_EQ(pressStalled(b.name), kStalledPress) << b.name;
             resume();
         }
     }
@@ -83,7 +109,7 @@ TEST_F(StalledLine, StallsComingAndGoingDropOnlyTheTimedOutFrames) {
 TEST_F(StalledLine, CloseOnAStalledLineIsPromptAndTheNextOpenStartsClean) {
     openPty();
     stall();
-    EXPECT_EQ(pressStalled("btnRigModeFm"), kTimedOut);
+    EXPECT_EQ(pressStalled("btnRigModeFm"), kStalledPress);
     press("btnCloseComPort");
     EXPECT_EQ(status(), "Port closed");
     resume();
@@ -129,6 +155,9 @@ TEST_F(StalledLine, ABackedUpLineLosesNoFrameWithoutSayingSo) {
         }
     }
     ASSERT_FALSE(timed_out.isEmpty()) << "the line never backed up";
+    if (platform::SerialPort::kTimeoutDropsQueue) {
+        EXPECT_EQ(timed_out, kStalledPress);
+    }
 
     const Bytes got = pty->drain(std::chrono::milliseconds(200));
     const bool dropped = timed_out != kTimedOut;

@@ -34,6 +34,21 @@ private:
     QByteArray first_line_;
 };
 
+// The port itself: refused as access refused while held, free again once let go.
+TEST(TakenPortAlone, IsRefusedUntilTheOtherProgramLetsGo) {
+    pty::PseudoTerminal line;
+    const QString path = QString::fromStdString(line.slavePath());
+    Holder holder(path);
+    ASSERT_TRUE(holder.holds()) << holder.firstLine().toStdString();
+
+    platform::SerialPort port;
+    EXPECT_EQ(port.open(path, 4800).error, platform::SerialError::AccessRefused);
+    EXPECT_FALSE(port.isOpen());
+
+    ASSERT_TRUE(holder.release());
+    EXPECT_TRUE(port.open(path, 4800).ok()) << "free again once the holder lets go";
+}
+
 using TakenPort = LineFaultTest;
 
 TEST_F(TakenPort, IsNotFreeUntilTheOtherProgramLetsGo) {

@@ -19,9 +19,9 @@
 
 namespace {
 
-using testsupport::LoopbackPeer;
 using faults::openDescriptors;
 using testing::MatchesRegex;
+using testsupport::LoopbackPeer;
 
 // A send into a connection the other end has ended fails with EPIPE or ECONNRESET, and the
 // stop it then runs may find the connection already gone.

@@ -7,6 +7,23 @@ using faults::Button;
 using faults::commandButtons;
 using faults::LineFaultTest;
 
+// The port itself: the write fails as a broken line, and close and open on a new line recover.
+TEST(VanishedPort, FailsTheWriteAndCloseAndOpenRecover) {
+    auto line = std::make_unique<pty::PseudoTerminal>();
+    platform::SerialPort port;
+    ASSERT_TRUE(port.open(QString::fromStdString(line->slavePath()), 4800).ok());
+    line->closeMaster();
+
+    const cat::Frame frame = cat::frame_for(cat::Command::ModeFm);
+    EXPECT_EQ(port.write(frame.data(), frame.size()).error, platform::SerialError::WriteFailed);
+
+    port.close();
+    line = std::make_unique<pty::PseudoTerminal>();
+    ASSERT_TRUE(port.open(QString::fromStdString(line->slavePath()), 4800).ok());
+    ASSERT_TRUE(port.write(frame.data(), frame.size()).ok());
+    EXPECT_EQ(line->read(5), faults::bytesOf(frame));
+}
+
 using VanishedLine = LineFaultTest;
 
 TEST_F(VanishedLine, EveryCommandSaysTheLineBrokeAndTheWindowGoesOn) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
-#include <QProcess>
 #include <vector>
 
 #include "pty/pseudo_terminal.h"
@@ -64,55 +63,11 @@ TEST(SerialPort, WritesTheBytesInOrderAndReopensAfterClose) {
     EXPECT_EQ(cfgetospeed(&static_cast<const termios&>(pty.lineSettings())), B9600);
 }
 
-TEST(SerialPort, TellsMissingFromHeldPorts) {
+TEST(SerialPort, TellsAMissingPort) {
     SerialPort port;
     EXPECT_EQ(port.open(QStringLiteral("/dev/tessaly-no-such-port"), 4800).error,
               SerialError::NotFound);
     EXPECT_FALSE(port.isOpen());
-
-    PseudoTerminal pty;
-    QProcess holder;
-    holder.start(QStringLiteral(PORT_HOLDER_PATH), {pathOf(pty)});
-    ASSERT_TRUE(holder.waitForReadyRead(5000));
-    ASSERT_EQ(holder.readLine().trimmed(), "held");
-
-    EXPECT_EQ(port.open(pathOf(pty), 4800).error, SerialError::AccessRefused);
-    EXPECT_FALSE(port.isOpen());
-
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(5000));
-    EXPECT_TRUE(port.open(pathOf(pty), 4800).ok()) << "free again once the holder lets go";
-}
-
-TEST(SerialPort, StalledLineTimesOutAndTheFrameNeverGoesOutLater) {
-    PseudoTerminal pty;
-    const int slave = pty.openSlave();  // a hold on the line to stop its output
-    SerialPort port;
-    ASSERT_TRUE(port.open(pathOf(pty), 4800).ok());
-
-    ASSERT_EQ(tcflow(slave, TCOOFF), 0);
-    EXPECT_EQ(port.write(kFrame.data(), kFrame.size()).error, SerialError::Timeout);
-    ASSERT_EQ(tcflow(slave, TCOON), 0);
-
-    EXPECT_TRUE(pty.drain().empty()) << "the timed-out frame must be dropped";
-    const std::vector<std::uint8_t> next{0x00, 0x00, 0x00, 0x00, 0x81};
-    ASSERT_TRUE(port.write(next.data(), next.size()).ok());
-    EXPECT_EQ(pty.read(5), next);
-}
-
-TEST(SerialPort, VanishedLineFailsTheWriteAndCloseAndOpenRecover) {
-    auto pty = std::make_unique<PseudoTerminal>();
-    SerialPort port;
-    ASSERT_TRUE(port.open(pathOf(*pty), 4800).ok());
-    pty->closeMaster();
-
-    EXPECT_EQ(port.write(kFrame.data(), kFrame.size()).error, SerialError::WriteFailed);
-
-    port.close();
-    pty = std::make_unique<PseudoTerminal>();
-    ASSERT_TRUE(port.open(pathOf(*pty), 4800).ok());
-    ASSERT_TRUE(port.write(kFrame.data(), kFrame.size()).ok());
-    EXPECT_EQ(pty->read(5), kFrame);
 }
 
 }  // namespace

@@ -136,31 +136,4 @@ TEST_F(CommandButtons, UnitIsReadAtThePress) {
     EXPECT_EQ(pty->read(5), (Bytes{0x00, 0x70, 0x50, 0x00, 0x01}));  // 7050 kHz
 }
 
-TEST_F(CommandButtons, VanishedLineIsReportedAndCloseOpenRecovers) {
-    openPty();
-    pty->closeMaster();  // the adapter is pulled out
-    press("btnRigModeFm");
-    EXPECT_TRUE(status().startsWith("Write failed")) << status().toStdString();
-
-    press("btnCloseComPort");
-    EXPECT_EQ(status(), "Port closed");
-    pty = std::make_unique<pty::PseudoTerminal>();  // plugged in again
-    openPty();
-    EXPECT_EQ(status(), kOpened);
-    press("btnRigModeFm");
-    EXPECT_EQ(pty->read(5), (Bytes{0x08, 0x00, 0x00, 0x00, 0x07}));
-}
-
-TEST_F(CommandButtons, StalledLineTimesOutAndTheWindowGoesOn) {
-    const int slave = pty->openSlave();
-    openPty();
-    ASSERT_EQ(tcflow(slave, TCOOFF), 0);
-    press("btnRigModeCw");
-    EXPECT_EQ(status(), "Write timed out: command not sent");
-    ASSERT_EQ(tcflow(slave, TCOON), 0);
-    EXPECT_TRUE(pty->drain().empty()) << "the command reported as not sent must not go out";
-    press("btnRigModeUsb");
-    EXPECT_EQ(pty->read(5), (Bytes{0x01, 0x00, 0x00, 0x00, 0x07}));
-}
-
 }  // namespace

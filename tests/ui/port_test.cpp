@@ -1,8 +1,6 @@
 // Opening and closing the port from the window, and what the status box and indicator show.
 #include <termios.h>
 
-#include <QProcess>
-
 #include "window_fixture.h"
 
 namespace {
@@ -102,21 +100,5 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{nullptr, "-4800", "Baud rate must be a whole number above 0"},
                       OpenFailure{nullptr, "99999999999",
                                   "Baud rate must be a whole number above 0"}));
-
-TEST_F(PortHandling, PortHeldByAnotherProgramIsNotFree) {
-    QProcess holder;
-    holder.start(QStringLiteral(PORT_HOLDER_PATH), {ptyPath()});
-    ASSERT_TRUE(holder.waitForReadyRead(5000));
-    ASSERT_EQ(holder.readLine().trimmed(), "held");
-
-    openPty();
-    EXPECT_EQ(status(), "Port isn't free");
-    EXPECT_EQ(indicator(), 0);
-
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(5000));
-    press("btnOpenComPort");
-    EXPECT_EQ(status(), "Port is openned") << "a later Open tries again";
-}
 
 }  // namespace
