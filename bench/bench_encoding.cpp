@@ -7,7 +7,7 @@
 
 #include "cat/bcd.h"
 #include "cat/commands.h"
-#include "platform/int_parse.h"
+#include "cat/frequency_entry.h"
 
 namespace {
 
@@ -48,15 +48,15 @@ void BM_ToBcdBe(benchmark::State& state) {
 }
 BENCHMARK(BM_ToBcdBe)->Arg(1)->Arg(5)->Arg(8)->Arg(12);
 
-// The whole road of the Set button without the window: the typed text to the frame.
+// The whole road of the Set button without the window, the function the button calls: the typed
+// text to the frame.
 void BM_TypedFrequencyToFrame(benchmark::State& state) {
     const std::string texts[] = {"145725", "7050", " 14250 ", "+999999", "29600"};
     std::size_t i = 0;
     for (auto _ : state) {
-        const platform::Int32Parse typed = platform::parse_int32(texts[i++ % 5]);
-        const auto steps = cat::frequency_steps_10hz(typed.value, cat::FrequencyUnit::kHz);
-        cat::Frame frame = cat::set_frequency_frame(steps.value_or(0));
-        benchmark::DoNotOptimize(frame);
+        cat::TypedFrequency typed =
+            cat::typed_frequency_frame(texts[i++ % 5], cat::FrequencyUnit::kHz);
+        benchmark::DoNotOptimize(typed);
     }
 }
 BENCHMARK(BM_TypedFrequencyToFrame);

@@ -21,6 +21,7 @@
 
 #include "bench_figures.h"
 #include "cat/commands.h"
+#include "cat/frequency_entry.h"
 #include "pty/pseudo_terminal.h"
 #include "ui/MyForm1.h"
 
@@ -33,11 +34,21 @@ struct Press {
     cat::Frame frame;
 };
 
-// A mix of a fixed frame, the frequency road and another fixed frame.
+// The window's button for `command`, from its own table.
+const char* buttonFor(cat::Command command) {
+    for (const Project4::MyForm1::CommandButton& b : Project4::MyForm1::commandButtons()) {
+        if (b.command == command) return b.name;
+    }
+    throw std::logic_error("no button for a command");
+}
+
+// A mix of a fixed frame, the frequency road (the default text, 145725 kHz) and another fixed
+// frame.
 const Press kPresses[] = {
-    {"btnRigModeUsb", cat::frame_for(cat::Command::ModeUsb)},
-    {"btnRigSetFreq", cat::set_frequency_frame(14'572'500)},
-    {"btnRigVfoAB", cat::frame_for(cat::Command::ToggleVfo)},
+    {buttonFor(cat::Command::ModeUsb), cat::frame_for(cat::Command::ModeUsb)},
+    {buttonFor(cat::Command::SetFrequency),
+     cat::typed_frequency_frame("145725", cat::FrequencyUnit::kHz).frame},
+    {buttonFor(cat::Command::ToggleVfo), cat::frame_for(cat::Command::ToggleVfo)},
 };
 
 template <typename W>

@@ -1,7 +1,7 @@
-// The road from a typed frequency to the set-frequency frame (parse_int32, then
-// frequency_steps_10hz, then set_frequency_frame, as the Set button takes it) against a model that
-// never turns the text into a machine integer: it works on the decimal digits as a string, so
-// wrap-around, truncation and range slips in the real road cannot hide in shared arithmetic.
+// The road from a typed frequency to the set-frequency frame, cat::typed_frequency_frame (the
+// function the Set button calls), against a model that never turns the text into a machine
+// integer: it works on the decimal digits as a string, so wrap-around, truncation and range slips
+// in the real road cannot hide in shared arithmetic.
 //
 // Input: the first byte picks the unit (lowest bit set: Hz, else kHz); the rest is the text.
 #include <cstdint>
@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "cat/commands.h"
+#include "cat/frequency_entry.h"
 #include "decimal_text_model.h"
-#include "platform/int_parse.h"
 
 namespace {
 
@@ -24,12 +24,16 @@ struct Result {
 };
 
 Result real_road(std::string_view text, cat::FrequencyUnit unit) {
-    const platform::Int32Parse typed = platform::parse_int32(text);
-    if (typed.status == platform::Int32Parse::Status::NotANumber) return {Outcome::NotANumber, {}};
-    if (!typed.ok()) return {Outcome::Refused, {}};
-    const auto steps = cat::frequency_steps_10hz(typed.value, unit);
-    if (!steps) return {Outcome::Refused, {}};
-    return {Outcome::Sent, cat::set_frequency_frame(*steps)};
+    const cat::TypedFrequency typed = cat::typed_frequency_frame(text, unit);
+    switch (typed.status) {
+        case cat::TypedFrequency::Status::Ok:
+            return {Outcome::Sent, typed.frame};
+        case cat::TypedFrequency::Status::OutOfRange:
+            return {Outcome::Refused, {}};
+        case cat::TypedFrequency::Status::NotANumber:
+            break;
+    }
+    return {Outcome::NotANumber, {}};
 }
 
 // Whether the significant digits `sig` (no leading zeros) are at most `limit`, both as texts.

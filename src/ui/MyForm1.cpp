@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <stdexcept>
 
+#include "cat/frequency_entry.h"
 #include "platform/int_parse.h"
 #include "ui/about_credits.h"
 #include "ui/layout_scale.h"
@@ -120,6 +122,79 @@ QString serialFailureText(const platform::SerialResult& result) {
 
 }  // namespace
 
+std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
+    using cat::Command;
+    static const CommandButton kButtons[] = {
+        {"btnRigModeCw",
+         "CW",
+         {116, 203, 80, 30},
+         &MyForm1::btnRigModeCw_Click,
+         Command::ModeCw,
+         &MyForm1::btnRigModeCw},
+        {"btnRigModeUsb",
+         "USB",
+         {288, 203, 80, 30},
+         &MyForm1::btnRigModeUsb_Click,
+         Command::ModeUsb,
+         &MyForm1::btnRigModeUsb},
+        {"btnRigModeLsb",
+         "LSB",
+         {374, 203, 80, 30},
+         &MyForm1::btnRigModeLsb_Click,
+         Command::ModeLsb,
+         &MyForm1::btnRigModeLsb},
+        {"btnRigModeFm",
+         "FM",
+         {30, 203, 80, 30},
+         &MyForm1::btnRigModeFm_Click,
+         Command::ModeFm,
+         &MyForm1::btnRigModeFm},
+        {"btnRigModeDig",
+         "DIG",
+         {202, 203, 80, 30},
+         &MyForm1::btnRigModeDig_Click,
+         Command::ModeDig,
+         &MyForm1::btnRigModeDig},
+        {"btnRigSetFreq",
+         "Set",
+         {288, 102, 80, 30},
+         &MyForm1::btnRigSetFreq_Click,
+         Command::SetFrequency,
+         &MyForm1::btnRigSetFreq},
+        {"btnRigLock",
+         "Lock",
+         {404, 283, 50, 20},
+         &MyForm1::btnRigLock_Click,
+         Command::Lock,
+         &MyForm1::btnRigLock},
+        {"btnRigUnlock",
+         "Unlock",
+         {404, 303, 50, 20},
+         &MyForm1::btnRigUnlock_Click,
+         Command::Unlock,
+         &MyForm1::btnRigUnlock},
+        {"btnRigVfoAB",
+         "VFO A/B",
+         {30, 293, 80, 30},
+         &MyForm1::btnRigVfoAB_Click,
+         Command::ToggleVfo,
+         &MyForm1::btnRigVfoAB},
+        {"btnRigSplitOn",
+         "Split ON",
+         {116, 293, 80, 30},
+         &MyForm1::btnRigSplitOn_Click,
+         Command::SplitOn,
+         &MyForm1::btnRigSplitOn},
+        {"btnRigSplitOff",
+         "Split OFF",
+         {202, 293, 80, 30},
+         &MyForm1::btnRigSplitOff_Click,
+         Command::SplitOff,
+         &MyForm1::btnRigSplitOff},
+    };
+    return kButtons;
+}
+
 MyForm1::MyForm1(QWidget* parent) : MyForm1(defaultWindowFont(), parent) {}
 
 MyForm1::MyForm1(const QFont& window_font, QWidget* parent) : QWidget(parent) {
@@ -216,16 +291,15 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     btnOpenComPort = place.make<QPushButton>("btnOpenComPort", "Open", 717, 214, 70, 25);
     btnCloseComPort = place.make<QPushButton>("btnCloseComPort", "Close", 717, 250, 70, 25);
     lblComStatus = place.label("lblComStatus", "COM status:", 548, 287, 65, 13);
-    btnRigModeCw = place.make<QPushButton>("btnRigModeCw", "CW", 116, 203, 80, 30);
+    for (const CommandButton& b : commandButtons()) {
+        const QRect& r = b.design;
+        this->*b.button = place.make<QPushButton>(b.name, QString::fromLatin1(b.text), r.x(), r.y(),
+                                                  r.width(), r.height());
+    }
     lblRigName = place.label("lblRigName", "FT-857 / FT-817", 330, 33, 158, 25);
     lblRigName->setFont(sansSerif(15));
-    btnRigModeUsb = place.make<QPushButton>("btnRigModeUsb", "USB", 288, 203, 80, 30);
-    btnRigModeLsb = place.make<QPushButton>("btnRigModeLsb", "LSB", 374, 203, 80, 30);
-    btnRigModeFm = place.make<QPushButton>("btnRigModeFm", "FM", 30, 203, 80, 30);
-    btnRigModeDig = place.make<QPushButton>("btnRigModeDig", "DIG", 202, 203, 80, 30);
     txtRigFreq = place.make<QLineEdit>("txtRigFreq", "145725", 30, 106, 200, 23);
     txtRigFreq->setFont(sansSerif(10));
-    btnRigSetFreq = place.make<QPushButton>("btnRigSetFreq", "Set", 288, 102, 80, 30);
     // Drawn flat in Khaki with a raised edge, as an unthemed button of the desktop is: the
     // style's own shading would turn the Khaki pale.
     btnRigSetFreq->setStyleSheet(QStringLiteral(
@@ -257,11 +331,6 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     label3 = place.label("label3", "COM port:", 548, 220, 55, 13);
     label6 = place.label("label6", "CAT settings:", 635, 186, 92, 17);
     label6->setFont(sansSerif(10));
-    btnRigLock = place.make<QPushButton>("btnRigLock", "Lock", 404, 283, 50, 20);
-    btnRigUnlock = place.make<QPushButton>("btnRigUnlock", "Unlock", 404, 303, 50, 20);
-    btnRigVfoAB = place.make<QPushButton>("btnRigVfoAB", "VFO A/B", 30, 293, 80, 30);
-    btnRigSplitOn = place.make<QPushButton>("btnRigSplitOn", "Split ON", 116, 293, 80, 30);
-    btnRigSplitOff = place.make<QPushButton>("btnRigSplitOff", "Split OFF", 202, 293, 80, 30);
     // Both unit buttons sit directly on the panel, so they are one exclusive pair.
     radioBtnRigkHz = place.make<QRadioButton>("radioBtnRigkHz", "kHz", 236, 102, 44, 17);
     radioBtnRigkHz->setChecked(true);
@@ -271,17 +340,7 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
 
     bindClick(btnOpenComPort, &MyForm1::btnOpenComPort_Click);
     bindClick(btnCloseComPort, &MyForm1::btnCloseComPort_Click);
-    bindClick(btnRigModeCw, &MyForm1::btnRigModeCw_Click);
-    bindClick(btnRigModeUsb, &MyForm1::btnRigModeUsb_Click);
-    bindClick(btnRigModeLsb, &MyForm1::btnRigModeLsb_Click);
-    bindClick(btnRigModeFm, &MyForm1::btnRigModeFm_Click);
-    bindClick(btnRigModeDig, &MyForm1::btnRigModeDig_Click);
-    bindClick(btnRigSetFreq, &MyForm1::btnRigSetFreq_Click);
-    bindClick(btnRigLock, &MyForm1::btnRigLock_Click);
-    bindClick(btnRigUnlock, &MyForm1::btnRigUnlock_Click);
-    bindClick(btnRigVfoAB, &MyForm1::btnRigVfoAB_Click);
-    bindClick(btnRigSplitOn, &MyForm1::btnRigSplitOn_Click);
-    bindClick(btnRigSplitOff, &MyForm1::btnRigSplitOff_Click);
+    for (const CommandButton& b : commandButtons()) bindClick(this->*b.button, b.handler);
 
     const QWidget* const tab_order[] = {
         comboBox1,     btnOpenComPort,   btnCloseComPort, btnRigModeCw,  btnRigModeUsb,
@@ -403,35 +462,46 @@ void MyForm1::sendFrame(const cat::Frame& frame) {
     }
 }
 
-void MyForm1::sendCommand(cat::Command command) { sendFrame(cat::frame_for(command)); }
+void MyForm1::sendCommandOf(void (MyForm1::*handler)()) {
+    for (const CommandButton& b : commandButtons()) {
+        if (b.handler == handler) {
+            sendFrame(cat::frame_for(b.command));
+            return;
+        }
+    }
+    throw std::logic_error("a command handler without its row in commandButtons()");
+}
 
-void MyForm1::btnRigModeCw_Click() { sendCommand(cat::Command::ModeCw); }
-void MyForm1::btnRigModeUsb_Click() { sendCommand(cat::Command::ModeUsb); }
-void MyForm1::btnRigModeLsb_Click() { sendCommand(cat::Command::ModeLsb); }
-void MyForm1::btnRigModeFm_Click() { sendCommand(cat::Command::ModeFm); }
-void MyForm1::btnRigModeDig_Click() { sendCommand(cat::Command::ModeDig); }
-void MyForm1::btnRigLock_Click() { sendCommand(cat::Command::Lock); }
-void MyForm1::btnRigUnlock_Click() { sendCommand(cat::Command::Unlock); }
-void MyForm1::btnRigVfoAB_Click() { sendCommand(cat::Command::ToggleVfo); }
-void MyForm1::btnRigSplitOn_Click() { sendCommand(cat::Command::SplitOn); }
-void MyForm1::btnRigSplitOff_Click() { sendCommand(cat::Command::SplitOff); }
+void MyForm1::btnRigModeCw_Click() { sendCommandOf(&MyForm1::btnRigModeCw_Click); }
+void MyForm1::btnRigModeUsb_Click() { sendCommandOf(&MyForm1::btnRigModeUsb_Click); }
+void MyForm1::btnRigModeLsb_Click() { sendCommandOf(&MyForm1::btnRigModeLsb_Click); }
+void MyForm1::btnRigModeFm_Click() { sendCommandOf(&MyForm1::btnRigModeFm_Click); }
+void MyForm1::btnRigModeDig_Click() { sendCommandOf(&MyForm1::btnRigModeDig_Click); }
+void MyForm1::btnRigLock_Click() { sendCommandOf(&MyForm1::btnRigLock_Click); }
+void MyForm1::btnRigUnlock_Click() { sendCommandOf(&MyForm1::btnRigUnlock_Click); }
+void MyForm1::btnRigVfoAB_Click() { sendCommandOf(&MyForm1::btnRigVfoAB_Click); }
+void MyForm1::btnRigSplitOn_Click() { sendCommandOf(&MyForm1::btnRigSplitOn_Click); }
+void MyForm1::btnRigSplitOff_Click() { sendCommandOf(&MyForm1::btnRigSplitOff_Click); }
 
 void MyForm1::btnRigSetFreq_Click() {
-    const platform::Int32Parse typed = platform::parse_int32(toUtf8(txtRigFreq->text()));
-    if (typed.status == platform::Int32Parse::Status::NotANumber) {
-        setStatus(QStringLiteral("Frequency must be a whole number"));
-        return;
-    }
     const cat::FrequencyUnit unit =
         radioBtnRigkHz->isChecked() ? cat::FrequencyUnit::kHz : cat::FrequencyUnit::Hz;
-    const auto steps = typed.ok() ? cat::frequency_steps_10hz(typed.value, unit) : std::nullopt;
-    if (!steps) {
-        setStatus(unit == cat::FrequencyUnit::kHz
-                      ? QStringLiteral("Frequency out of range: 0 to 999999 kHz")
-                      : QStringLiteral("Frequency out of range: 0 to 999999999 Hz"));
-        return;
+    const cat::TypedFrequency typed = cat::typed_frequency_frame(toUtf8(txtRigFreq->text()), unit);
+    switch (typed.status) {
+        case cat::TypedFrequency::Status::Ok:
+            sendFrame(typed.frame);
+            return;
+        case cat::TypedFrequency::Status::NotANumber:
+            setStatus(QStringLiteral("Frequency must be a whole number"));
+            return;
+        case cat::TypedFrequency::Status::OutOfRange:
+            setStatus(QStringLiteral("Frequency out of range: %1 to %2 %3")
+                          .arg(cat::kLowestTypedFrequency)
+                          .arg(cat::highest_typed_frequency(unit))
+                          .arg(unit == cat::FrequencyUnit::kHz ? QStringLiteral("kHz")
+                                                               : QStringLiteral("Hz")));
+            return;
     }
-    sendFrame(cat::set_frequency_frame(*steps));
 }
 
 }  // namespace Project4

@@ -13,27 +13,24 @@ namespace faults {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A button of the window and the frame a press of it puts on the line (Set with the default
-// frequency text, 145725 kHz).
+// A command button of the window and the frame a press of it puts on the line (Set with the
+// default frequency text, 145725 kHz). The window's frames against literal bytes are checked in
+// tests/ui; here the window's own table of buttons says what to press.
 struct Button {
     const char* name;
     cat::Frame frame;
 };
 
 inline const std::vector<Button>& commandButtons() {
-    static const std::vector<Button> buttons = {
-        {"btnRigModeCw", cat::frame_for(cat::Command::ModeCw)},
-        {"btnRigModeUsb", cat::frame_for(cat::Command::ModeUsb)},
-        {"btnRigModeLsb", cat::frame_for(cat::Command::ModeLsb)},
-        {"btnRigModeFm", cat::frame_for(cat::Command::ModeFm)},
-        {"btnRigModeDig", cat::frame_for(cat::Command::ModeDig)},
-        {"btnRigSetFreq", cat::set_frequency_frame(14'572'500)},
-        {"btnRigLock", cat::frame_for(cat::Command::Lock)},
-        {"btnRigUnlock", cat::frame_for(cat::Command::Unlock)},
-        {"btnRigVfoAB", cat::frame_for(cat::Command::ToggleVfo)},
-        {"btnRigSplitOn", cat::frame_for(cat::Command::SplitOn)},
-        {"btnRigSplitOff", cat::frame_for(cat::Command::SplitOff)},
-    };
+    static const std::vector<Button> buttons = [] {
+        std::vector<Button> all;
+        for (const Project4::MyForm1::CommandButton& b : Project4::MyForm1::commandButtons()) {
+            all.push_back({b.name, b.command == cat::Command::SetFrequency
+                                       ? cat::set_frequency_frame(14'572'500)
+                                       : cat::frame_for(b.command)});
+        }
+        return all;
+    }();
     return buttons;
 }
 

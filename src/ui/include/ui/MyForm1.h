@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QWidget>
+#include <span>
 
 #include "cat/commands.h"
 #include "platform/serial_port.h"
@@ -54,6 +56,20 @@ public:
     static const QString kPortNotFree;
     static const QString kPortClosed;
 
+    // One row per transceiver command button: its object name (also its member's name), its
+    // text and place in the design, the handler its click runs and the command that handler
+    // sends. "Set" sends the frequency typed; every other command its fixed frame. A new
+    // command is one row here plus its handler.
+    struct CommandButton {
+        const char* name;
+        const char* text;
+        QRect design;
+        void (MyForm1::*handler)();
+        cat::Command command;
+        QPushButton* MyForm1::*button;
+    };
+    static std::span<const CommandButton> commandButtons();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -81,7 +97,8 @@ private:
 
     // The one road to the radio: sends the frame when the port is open, else says so.
     void sendFrame(const cat::Frame& frame);
-    void sendCommand(cat::Command command);
+    // Sends the command of the row whose handler is `handler`.
+    void sendCommandOf(void (MyForm1::*handler)());
     void setStatus(const QString& text);
 
     // Binds a signal to a handler; a failure inside the handler becomes a status text instead of
