@@ -14,4 +14,4 @@ ctest --preset qt-write-path --parallel "$(nproc)" >"$log" 2>&1 || {
   cat "$log"
   exit 1
 }
-tail -n 3 "$log"
+grep -E "tests passed|Total Test time" "$log"
