@@ -299,7 +299,12 @@ def case_flrig(rig_path):
         polls = [l for l in idle if " 03  " in l or " E7  " in l]
         print(f"flrig: {len(polls)} polls in 5 s of idling", flush=True)
         check(len(polls) >= 5, f"flrig polled {len(polls)} times in 5 s")
-        check(not trouble(rig.snapshot()), f"the radio logged trouble: {trouble(rig.snapshot())}")
+        check(not trouble(idle), f"the radio logged trouble while flrig idled: {trouble(idle)}")
+        # flrig does not read the acknowledgements of its set commands; it pauses 20 to 100 ms
+        # instead. On a loaded machine the radio may then read two of its frames at once, which
+        # it cannot tell from frames sent back to back: that warning alone is borne there.
+        others = trouble(rig.snapshot(), allowed=("before the radio had answered it",))
+        check(not others, f"the radio logged trouble: {others}")
     finally:
         flrig.terminate()
         try:
