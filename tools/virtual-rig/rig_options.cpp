@@ -118,13 +118,17 @@ std::optional<std::string> set_meter(std::string_view line, Meters& meters) {
     const auto space = line.find(' ');
     const MeterName* meter =
         space == std::string_view::npos ? nullptr : meterNamed(line.substr(0, space));
+    // Built by appending: GCC 12 warns falsely about "..." + std::string at -O2.
+    std::string quoted = "\"";
+    quoted.append(line);
+    quoted += "\": ";
     if (meter == nullptr) {
-        return "\"" + std::string(line) +
-               "\": say a meter (s-meter, power, swr, alc, mod) and a reading, as in \"swr 3\"";
+        return quoted +
+               "say a meter (s-meter, power, swr, alc, mod) and a reading, as in \"swr 3\"";
     }
     const auto reading = wholeNumber(line.substr(space + 1));
     if (!reading || *reading < 0 || *reading > kMeterMax) {
-        return "\"" + std::string(line) + "\": a reading goes from 0 to 15";
+        return quoted + "a reading goes from 0 to 15";
     }
     meters.*(meter->field) = static_cast<std::uint8_t>(*reading);
     return std::nullopt;
