@@ -187,6 +187,28 @@ TEST_F(RigAlone, NoAckOptionKeepsSetCommandsSilentButReadsAnswered) {
     EXPECT_EQ(line->drain(), (Bytes{0x01, 0x42, 0x50, 0x00, 0x01}));
 }
 
+TEST_F(RigAlone, MetersComeFromOptionsAndLinesOnStandardInput) {
+    startRig({"--model", "817", "--s-meter", "9", "--swr", "3"});
+    EXPECT_NE(rig->banner().find("Virtual FT-817"), std::string::npos) << rig->banner();
+    send({0x00, 0x00, 0x00, 0x00, 0xE7});
+    EXPECT_EQ(line->read(1), Bytes{0x09});
+    rig->process().writeLine("s-meter 12");
+    const auto said = rig->nextLine();
+    ASSERT_TRUE(said);
+    EXPECT_NE(said->find("meters: S-meter 12"), std::string::npos) << *said;
+    send({0x00, 0x00, 0x00, 0x00, 0xE7});
+    EXPECT_EQ(line->read(1), Bytes{0x0C});
+    send({0x00, 0x00, 0x00, 0x00, 0x08});
+    EXPECT_EQ(line->read(1), Bytes{0x00});
+    send({0x00, 0x00, 0x00, 0x00, 0xBD});
+    EXPECT_EQ(line->read(2), (Bytes{0x63, 0x42})) << "power 6, SWR 3; modulation 4, ALC 2";
+    rig->process().writeLine("swr 99");
+    const auto refused = rig->nextLine();
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("warning: \"swr 99\": a reading goes from 0 to 15"), std::string::npos)
+        << *refused;
+}
+
 TEST_F(RigAlone, AnswersNobodyReadIsNotLeftForTheNextProgram) {
     send({0x00, 0x00, 0x00, 0x00, 0x02});  // its 00 stays unread, as the panel never reads
     line.reset();
@@ -279,6 +301,9 @@ TEST(RigProgram, RefusesAWrongCommandLine) {
                                                  {"--frames", "0"},
                                                  {"--frames"},
                                                  {"--link", ""},
+                                                 {"--model", "897"},
+                                                 {"--swr", "16"},
+                                                 {"--s-meter"},
                                                  {"--colour"}}) {
         ChildProcess rig(RIG_PATH, args);
         EXPECT_EQ(rig.waitExit(5s), 2) << args[0];
