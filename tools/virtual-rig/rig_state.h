@@ -87,8 +87,8 @@ private:
 
     Model model_;
     Meters meters_;
-    Vfo a_{1'425'000, 0x01};  // 14.250 MHz USB
-    Vfo b_{705'000, 0x00};    // 7.050 MHz LSB
+    Vfo a_{1'425'000, cat::kModeUsb};  // 14.250 MHz USB
+    Vfo b_{705'000, cat::kModeLsb};    // 7.050 MHz LSB
     bool b_in_use_ = false;
     bool locked_ = false;
     bool split_ = false;
