@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Real CAT programs against the virtual radio: Hamlib's rigctl and rigctld, and flrig.
 
-Usage: cat_peers_test.py RIG_PATH {rigctl-857,rigctl-817,rigctld,flrig}
+Usage: cat_peers_test.py RIG_PATH {rigctl-857,rigctl-817,rigctld,flrig-857,flrig-817}
 
 Each case starts its own virtual radio, its own servers on free ports and (for flrig) its own X
 server on a free display, and stops them all at the end. A reply the radio cannot give fails the
@@ -236,18 +236,26 @@ def wait_until(what, predicate, seconds=10):
     return False
 
 
-def case_flrig(rig_path):
-    rig = Rig(rig_path, "857")
+# flrig's name for each radio and the modes it offers for it.
+FLRIG_RIGS = {
+    "857": ("FT-857D", ("USB", "LSB", "CW", "CW-R", "AM", "FM", "FM-N", "DIG", "PKT", "USB")),
+    "817": ("FT-817", ("USB", "LSB", "CW", "CW-R", "AM", "FM", "DIG", "PKT", "USB")),
+}
+
+
+def case_flrig(rig_path, model):
+    xcvr, modes_to_try = FLRIG_RIGS[model]
+    rig = Rig(rig_path, model)
     xvfb, display = start_xvfb()
     home = tempfile.TemporaryDirectory(prefix="tessaly-flrig-")
     config = os.path.join(home.name, "flrig-config")
     os.makedirs(config)
     port = free_port()
     with open(os.path.join(config, "flrig.prefs"), "w") as f:
-        f.write(PREFS_HEAD.format("flrig") + "xcvr_name:FT-857D\n")
-    with open(os.path.join(config, "FT-857D.prefs"), "w") as f:
+        f.write(PREFS_HEAD.format("flrig") + f"xcvr_name:{xcvr}\n")
+    with open(os.path.join(config, xcvr + ".prefs"), "w") as f:
         # comm_baudrate is the index in flrig's list of rates: 4 is 4800.
-        f.write(PREFS_HEAD.format("FT-857D") +
+        f.write(PREFS_HEAD.format(xcvr) +
                 f"version:1.4.7\nxcvr_serial_port:{rig.port}\ncomm_baudrate:4\n"
                 f"comm_stopbits:2\nptt_via_cat:1\nxmlport:{port}\n")
     env = dict(os.environ, DISPLAY=display, HOME=home.name)
@@ -258,7 +266,7 @@ def case_flrig(rig_path):
 
         def answering():
             try:
-                return server.rig.get_xcvr() == "FT-857D"
+                return server.rig.get_xcvr() == xcvr
             except (OSError, xmlrpc.client.Error):
                 return False
         if not wait_until("flrig's XML-RPC server", answering, 30):
@@ -271,8 +279,8 @@ def case_flrig(rig_path):
         wait_until("flrig reading 145.725 MHz", lambda: server.rig.get_vfo() == "145725000")
 
         modes = server.rig.get_modes()
-        check("FM-N" in modes, f"flrig offers {modes}")
-        for mode in ("USB", "LSB", "CW", "CW-R", "AM", "FM", "FM-N", "DIG", "PKT", "USB"):
+        check(all(m in modes for m in modes_to_try), f"flrig offers {modes}")
+        for mode in modes_to_try:
             server.rig.set_mode(mode)
             wait_until(f"{mode} on the radio", lambda: rig.state().get("a_mode") == mode)
             wait_until(f"flrig reading {mode}", lambda: server.rig.get_mode() == mode)
@@ -286,6 +294,10 @@ def case_flrig(rig_path):
         check(server.rig.get_split() == 1, "flrig reads split off while transmitting")
         wait_until("a transmitter status read", lambda: any(
             " F7  " in l and "split on" in l for l in rig.snapshot()[seen:]))
+        if model == "817":
+            # flrig reads the FT-817's power (and SWR, ALC) from the transmit meters.
+            wait_until("a transmit meter read", lambda: any(
+                " BD  " in l and "power 6" in l for l in rig.snapshot()[seen:]))
         server.rig.set_ptt(0)
         wait_until("receiving", lambda: rig.state().get("ptt") == "off")
         server.rig.set_split(0)
@@ -327,7 +339,8 @@ def main():
         "rigctl-857": lambda: case_rigctl(rig_path, "857", "1022", "0"),
         "rigctl-817": lambda: case_rigctl(rig_path, "817", "1020", "2200"),
         "rigctld": lambda: case_rigctld(rig_path),
-        "flrig": lambda: case_flrig(rig_path),
+        "flrig-857": lambda: case_flrig(rig_path, "857"),
+        "flrig-817": lambda: case_flrig(rig_path, "817"),
     }
     cases[case]()
     print("FAILED" if FAILURES else "passed", flush=True)
