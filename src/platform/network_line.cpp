@@ -441,6 +441,12 @@ SerialResult NetworkLine::negotiate(Clock::time_point deadline) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
             return {SerialError::OpenFailed, errorText(errno)};
         }
+#ifdef TCP_QUICKACK
+        // Acknowledge at once: a server that holds its next answers until its last is
+        // acknowledged (Nagle's rule) would otherwise wait for our delayed acknowledgement.
+        const int quick = 1;
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_QUICKACK, &quick, sizeof quick);
+#endif
         if (said.size() > 512) said.clear();
         out = session_->receive(buffer, static_cast<std::size_t>(n), &said);
     }
