@@ -402,12 +402,21 @@ SerialResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
 
 SerialResult NetworkLine::negotiate(Clock::time_point deadline) {
     std::string said;  // what the far line or the server wrote meanwhile
+    // A server that hangs up may have said why first, such as ser2net's "Port already in use".
+    const auto hungUp = [&said](int error) -> SerialResult {
+        const QString words = serverWords(said);
+        const QString why = errorText(error);
+        if (words.isEmpty() || (error != EPIPE && error != ECONNRESET)) {
+            return {SerialError::OpenFailed, why};
+        }
+        return {SerialError::OpenFailed, QStringLiteral("%1 (%2)").arg(why, words)};
+    };
     std::vector<std::uint8_t> out = session_->start();
     for (;;) {
         if (!out.empty()) {
             const Sent sent = sendBefore(fd_, out, deadline);
             if (sent.timed_out) return {SerialError::OpenFailed, noAnswerText()};
-            if (sent.error != 0) return {SerialError::OpenFailed, errorText(sent.error)};
+            if (sent.error != 0) return hungUp(sent.error);
             out.clear();
         }
         switch (session_->state()) {
@@ -430,16 +439,10 @@ SerialResult NetworkLine::negotiate(Clock::time_point deadline) {
         if (ready == 0) return {SerialError::OpenFailed, noAnswerText()};
         std::uint8_t buffer[512];
         const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n == 0) {
-            const QString words = serverWords(said);
-            return {SerialError::OpenFailed,
-                    words.isEmpty()
-                        ? QStringLiteral("the server closed the connection")
-                        : QStringLiteral("the server closed the connection (%1)").arg(words)};
-        }
+        if (n == 0) return hungUp(EPIPE);
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-            return {SerialError::OpenFailed, errorText(errno)};
+            return hungUp(errno);
         }
 #ifdef TCP_QUICKACK
         // Acknowledge at once: a server that holds its next answers until its last is
