@@ -1,10 +1,12 @@
 // Lines on the network through the real window and the port object, against servers on loopback
 // that the test scripts byte for byte: ones that refuse, say nothing, close, or stop reading.
 #include <gtest/gtest.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -249,6 +251,51 @@ TEST(NetworkLinePort, AServerThatStopsReadingTimesTheWriteOut) {
     EXPECT_TRUE(port.isOpen());
     port.close();
     release = true;
+}
+
+// The loopback addresses localhost resolves to, in the resolver's order.
+std::vector<std::string> localhostAddresses() {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    std::vector<std::string> addresses;
+    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0) return addresses;
+    for (const addrinfo* ai = found; ai; ai = ai->ai_next) {
+        char text[NI_MAXHOST] = {};
+        getnameinfo(ai->ai_addr, ai->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+        if (std::find(addresses.begin(), addresses.end(), text) == addresses.end()) {
+            addresses.push_back(text);
+        }
+    }
+    freeaddrinfo(found);
+    return addresses;
+}
+
+// tests/net/two_addresses.sh runs this where localhost has both loopback addresses, in each order.
+TEST(NetworkLinePort, EveryAddressOfANameIsTried) {
+    const std::vector<std::string> addresses = localhostAddresses();
+    if (addresses.size() < 2) GTEST_SKIP() << "localhost has one address on this machine";
+
+    // The server listens on the second address; the first refuses on the same port.
+    LoopbackPeer server(addresses[1], silent);
+    addrinfo hints{};
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* first = nullptr;
+    ASSERT_EQ(getaddrinfo(addresses[0].c_str(), server.port().c_str(), &hints, &first), 0);
+    const int refusing = socket(first->ai_family, SOCK_STREAM, 0);
+    const int on = 1;
+    if (first->ai_family == AF_INET6)
+        setsockopt(refusing, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+    ASSERT_EQ(bind(refusing, first->ai_addr, first->ai_addrlen), 0);
+    freeaddrinfo(first);
+
+    platform::SerialPort port;
+    const platform::SerialResult opened =
+        port.open(QString::fromStdString("tcp://localhost:" + server.port()), 4800);
+    EXPECT_TRUE(opened.ok()) << opened.detail.toStdString();
+    port.close();
+    close(refusing);
 }
 
 TEST(NetworkLinePort, ABracketedIpv6AddressOpens) {
