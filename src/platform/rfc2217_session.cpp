@@ -194,7 +194,8 @@ void Rfc2217Session::sendSettings(std::vector<std::uint8_t>& out) {
 }
 
 void Rfc2217Session::onSubnegotiation() {
-    if (sub_.size() < 3 || sub_[0] != kComPort) return;
+    // Once settled, the outcome stands: later notices do not change what was agreed.
+    if (state_ != State::Negotiating || sub_.size() < 3 || sub_[0] != kComPort) return;
     const std::uint8_t answer = sub_[1];
     switch (answer) {
         case kServerOffset + kSetBaudRate:

@@ -55,7 +55,7 @@ public:
     State state() const { return state_; }
     Refusal refusal() const { return refusal_; }
     std::uint32_t baudRate() const { return baud_rate_; }
-    // The baud rate the server last said the far port runs at; 0 before it said one.
+    // The baud rate the server said the far port runs at, last while negotiating; 0 before.
     std::uint32_t serverBaudRate() const { return server_baud_; }
 
 private:
