@@ -16,20 +16,24 @@ bool serverMay(std::uint8_t option) {
     return option == Rfc2217Session::kBinary || option == Rfc2217Session::kSuppressGoAhead;
 }
 
+// Byte by byte: GCC 12 misreads insert() of a list into an empty vector as an overflow.
+void append(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> bytes) {
+    for (const std::uint8_t b : bytes) out.push_back(b);
+}
+
 void put(std::vector<std::uint8_t>& out, std::uint8_t command, std::uint8_t option) {
-    out.insert(out.end(), {Rfc2217Session::kIac, command, option});
+    append(out, {Rfc2217Session::kIac, command, option});
 }
 
 // IAC SB COM-PORT-OPTION <command> <value, FF doubled> IAC SE
 void putCommand(std::vector<std::uint8_t>& out, std::uint8_t command,
                 std::initializer_list<std::uint8_t> value) {
-    out.insert(out.end(),
-               {Rfc2217Session::kIac, Rfc2217Session::kSb, Rfc2217Session::kComPort, command});
+    append(out, {Rfc2217Session::kIac, Rfc2217Session::kSb, Rfc2217Session::kComPort, command});
     for (const std::uint8_t b : value) {
         out.push_back(b);
         if (b == Rfc2217Session::kIac) out.push_back(b);
     }
-    out.insert(out.end(), {Rfc2217Session::kIac, Rfc2217Session::kSe});
+    append(out, {Rfc2217Session::kIac, Rfc2217Session::kSe});
 }
 
 void putBaudRate(std::vector<std::uint8_t>& out, std::uint32_t baud) {
