@@ -70,7 +70,7 @@ TEST_F(RadioBehindServer, TheRateTypedReachesTheFarPort) {
     panel->press("btnCloseComPort");
     ASSERT_EQ(panel->open(server->rfc2217Name(), "4800"), "Port is openned");
     const RigReport taken = pressAndRead("btnRigModeFm");
-    EXPECT_TRUE(taken.warnings.empty() || !taken.warned(kGarbage)) << taken.line;
+    EXPECT_FALSE(taken.warned(kGarbage)) << taken.line;
     EXPECT_EQ(taken.state.at("a_mode"), "FM");
 }
 
