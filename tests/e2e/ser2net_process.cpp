@@ -53,23 +53,33 @@ Ser2netProcess::Ser2netProcess(const std::string& device, const std::string& lin
     if (std::string(SER2NET_PATH).empty()) {
         throw std::runtime_error("ser2net is not installed; scripts/deps.sh installs it");
     }
-    rfc2217_port_ = freePort();
-    do {
-        raw_port_ = freePort();
-    } while (raw_port_ == rfc2217_port_);
-    config_path_ = testing::TempDir() + "tessaly-ser2net-" + std::to_string(getpid()) + "-" +
-                   std::to_string(rfc2217_port_) + ".yaml";
-    std::ofstream config(config_path_);
-    config << "%YAML 1.1\n---\n"
-           << "connection: &radio\n"
-           << "  accepter: telnet(rfc2217),tcp,127.0.0.1," << rfc2217_port_ << "\n"
-           << "  connector: serialdev," << device << "," << line_settings << ",local\n"
-           << "connection: &radio-raw\n"
-           << "  accepter: tcp,127.0.0.1," << raw_port_ << "\n"
-           << "  connector: serialdev," << device << "," << line_settings << ",local\n";
-    config.close();
-    if (!config) throw std::runtime_error("cannot write " + config_path_);
-    start();
+    // A port found free may be taken before ser2net binds it; then other ports are tried.
+    for (int attempt = 1;; ++attempt) {
+        rfc2217_port_ = freePort();
+        do {
+            raw_port_ = freePort();
+        } while (raw_port_ == rfc2217_port_);
+        config_path_ = testing::TempDir() + "tessaly-ser2net-" + std::to_string(getpid()) + "-" +
+                       std::to_string(rfc2217_port_) + ".yaml";
+        std::ofstream config(config_path_);
+        config << "%YAML 1.1\n---\n"
+               << "connection: &radio\n"
+               << "  accepter: telnet(rfc2217),tcp,127.0.0.1," << rfc2217_port_ << "\n"
+               << "  connector: serialdev," << device << "," << line_settings << ",local\n"
+               << "connection: &radio-raw\n"
+               << "  accepter: tcp,127.0.0.1," << raw_port_ << "\n"
+               << "  connector: serialdev," << device << "," << line_settings << ",local\n";
+        config.close();
+        if (!config) throw std::runtime_error("cannot write " + config_path_);
+        try {
+            start();
+            return;
+        } catch (const std::runtime_error&) {
+            process_.reset();
+            std::remove(config_path_.c_str());
+            if (attempt == 3) throw;
+        }
+    }
 }
 
 Ser2netProcess::~Ser2netProcess() {

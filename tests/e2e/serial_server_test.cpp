@@ -131,16 +131,21 @@ int countEntries(const char* directory) {
 TEST(SerialServerSessions, AThousandOpensAndClosesLeaveNothingBehind) {
     RigProcess rig;
     Ser2netProcess server(rig.port(), "38400n81");
-    const QString name = QString::fromStdString(server.rfc2217Name());
+    // Half the sessions by name, so that the look-ups are counted too.
+    const QString by_address = QString::fromStdString(server.rfc2217Name());
+    QString by_name = by_address;
+    by_name.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
     platform::SerialPort port;
     const cat::Frame frame = cat::frame_for(cat::Command::ToggleVfo);
 
-    ASSERT_TRUE(port.open(name, 4800).ok());  // what is set up once for good is not counted
-    port.close();
+    for (const QString& name : {by_address, by_name}) {
+        ASSERT_TRUE(port.open(name, 4800).ok());  // what is set up once for good is not counted
+        port.close();
+    }
     const int descriptors = countEntries("/proc/self/fd");
     const int threads = countEntries("/proc/self/task");
     for (int cycle = 0; cycle < 1000; ++cycle) {
-        const platform::SerialResult opened = port.open(name, 4800);
+        const platform::SerialResult opened = port.open(cycle % 2 ? by_name : by_address, 4800);
         ASSERT_TRUE(opened.ok()) << "cycle " << cycle << ": " << opened.detail.toStdString();
         if (cycle % 100 == 0) {
             ASSERT_TRUE(port.write(frame.data(), frame.size()).ok()) << cycle;
