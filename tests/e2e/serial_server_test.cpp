@@ -94,6 +94,15 @@ TEST_F(RadioBehindServer, TheRawFormKeepsTheServersOwnSettings) {
     EXPECT_EQ(rig->next(std::chrono::milliseconds(300)), std::nullopt) << "nothing more";
 }
 
+TEST_F(RadioBehindServer, TelnetAskedOfARawPortGetsNoAnswerAndTheRadioNoFrame) {
+    std::string raw_as_telnet = server->rawName();
+    raw_as_telnet.replace(0, 3, "rfc2217");
+    EXPECT_EQ(panel->open(raw_as_telnet), "Can't open " + raw_as_telnet + ": no answer within 3 s");
+    EXPECT_EQ(panel->press("btnRigModeFm"), "ok Port Not Opened");
+    // The offer to control the port reached the radio as three stray bytes, never as a command.
+    EXPECT_EQ(rig->next(std::chrono::milliseconds(500)), std::nullopt);
+}
+
 TEST_F(RadioBehindServer, AServerThatGoesAwayAndComesBack) {
     ASSERT_EQ(panel->open(server->rfc2217Name()), "Port is openned");
     EXPECT_EQ(pressAndRead("btnRigLock").bytes, "00 00 00 00 00");
