@@ -47,6 +47,7 @@ std::string explainFailedStart(const std::vector<std::string>& messages) {
     static const std::regex not_found(R"(Could not find the Qt platform plugin \"([^\"]*)\")");
     static const std::regex not_loaded(R"(Could not load the Qt platform plugin \"([^\"]*)\")");
     static const std::regex no_display("could not connect to display");
+    static const std::regex no_compositor("Failed to create wl_display");
     static const std::regex available(R"(Available platform plugins are: ([^\n]*?)\.?\s*$)");
 
     const std::string chosen = environment("QT_QPA_PLATFORM");
@@ -54,9 +55,11 @@ std::string explainFailedStart(const std::vector<std::string>& messages) {
         return !chosen.empty() && chosen.find(plugin) != std::string::npos;
     };
     bool display_failed = false;
+    bool compositor_failed = false;
     std::string offered;
     for (const std::string& message : messages) {
         display_failed = display_failed || std::regex_search(message, no_display);
+        compositor_failed = compositor_failed || std::regex_search(message, no_compositor);
         std::smatch match;
         if (std::regex_search(message, match, available)) offered = match[1];
     }
@@ -80,6 +83,13 @@ std::string explainFailedStart(const std::vector<std::string>& messages) {
             advise("reinstall Qt's platform plugins (Debian: qt6-qpa-plugins)");
         }
     }
+    if (compositor_failed) {
+        wrong.push_back("the Wayland display \"" + environment("WAYLAND_DISPLAY") +
+                        "\" does not answer");
+        advise(
+            "start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY "
+            "names");
+    }
     if (display_failed) {
         const std::string display = environment("DISPLAY");
         wrong.push_back(!isSet("DISPLAY") ? "no X display is set (DISPLAY)"
@@ -90,7 +100,9 @@ std::string explainFailedStart(const std::vector<std::string>& messages) {
             "(over ssh, connect with ssh -X)");
     }
     for (const std::string& plugin : pluginsIn(messages, not_loaded)) {
-        if (plugin == "xcb" && display_failed) continue;  // said above
+        if ((plugin == "xcb" && display_failed) || (plugin == "wayland" && compositor_failed)) {
+            continue;  // said above
+        }
         wrong.push_back("the Qt platform plugin \"" + plugin + "\" could not be loaded");
         advise(
             "reinstall Qt's platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 "
