@@ -8,7 +8,7 @@ Through the accessibility bus (AT-SPI) it finds every control by its role and it
 a pseudo-terminal's path into the port box, presses Open and a command button through their
 accessible actions, reads the status box and the indicator, and hears the status box's text
 change. Then it ends the panel with SIGTERM, SIGINT and SIGHUP, each with the port open: the
-process must end with status 0, its lock file under /var/lock gone and the line closed. --help
+process must end with status 0, its lock file (under /var/lock) gone and the line closed. --help
 and --version are tried with the display there. Every failure says what was seen.
 """
 
@@ -24,7 +24,10 @@ import pyatspi
 from gi.repository import GLib
 
 TESSALY = sys.argv[1] if len(sys.argv) > 1 else "tessaly"
-LOCK_DIR = "/var/lock"
+# Where Qt's serial port looks for a place for its lock files, first to last; on Debian the
+# first, /var/lock, is taken.
+LOCK_DIRS = ("/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp", "/var/tmp",
+             "/var/lock/lockdev", "/run/lock")
 failures = []
 
 
@@ -90,8 +93,12 @@ class Line:
 
 
 def lock_file(path):
-    """Where Qt's serial port keeps the lock of the device at `path` (UUCP style)."""
-    return os.path.join(LOCK_DIR, "LCK.." + path.removeprefix("/dev/").replace("/", "_"))
+    """The lock file (UUCP style) that an open port at `path` holds, or None when there is none."""
+    name = "LCK.." + path.removeprefix("/dev/").replace("/", "_")
+    for directory in LOCK_DIRS:
+        if os.path.exists(os.path.join(directory, name)):
+            return os.path.join(directory, name)
+    return None
 
 
 def labels_of(accessible):
@@ -128,7 +135,7 @@ class Panel:
         self.process = subprocess.Popen([TESSALY])
         self.app = wait_for(self._application, 30)
         if not self.app:
-            raise SystemExit(f"the panel never showed on the accessibility bus "
+            raise RuntimeError(f"the panel never showed on the accessibility bus "
                              f"(exit status {self.process.poll()})")
         self.window = wait_for(lambda: find(self.app, pyatspi.ROLE_FILLER, "Orbeck - Tessaly")
                                or find(self.app, pyatspi.ROLE_FRAME, "Orbeck - Tessaly"), 10)
@@ -165,11 +172,12 @@ def walk_every_control(panel, line):
     for kind, name in controls:
         role = getattr(pyatspi, "ROLE_" + kind.upper().replace(" ", "_"))
         check(find(panel.app, role, name) is not None, f"a {kind} named {name!r}")
-    # The combo boxes carry their captions as "labelled by", the captions without the colon.
-    for name in ("COM port", "Baud rate"):
-        box = find(panel.app, pyatspi.ROLE_COMBO_BOX, name)
-        check(box is not None and name in labels_of(box), f"{name} box labelled by its caption",
-              labels_of(box) if box else None)
+    # Each field carries its caption as "labelled by", the caption without the colon: that is
+    # how a combo box, which Qt names by its text, is told by name.
+    for kind, name in controls[:4]:
+        field = find(panel.app, getattr(pyatspi, "ROLE_" + kind.upper().replace(" ", "_")), name)
+        check(field is not None and name in labels_of(field),
+              f"the {name} {kind} labelled by its caption", labels_of(field) if field else None)
     for unit, word in (("kHz", "kilohertz"), ("Hz", "hertz")):
         button = find(panel.app, pyatspi.ROLE_RADIO_BUTTON, unit)
         check(button is not None and word in button.description,
@@ -209,15 +217,15 @@ def walk_every_control(panel, line):
 def end_by_signal(signal_number, walk):
     name = signal.Signals(signal_number).name
     line = Line()
-    lock = lock_file(line.path)
     panel = Panel()
+    lock = None
     try:
-        run_until_signal(panel, line, signal_number, walk)
+        lock = run_until_signal(panel, line, signal_number, walk)
     finally:
         if panel.process.poll() is None:
             panel.process.kill()
             panel.process.wait()
-    check(not os.path.exists(lock), f"{name}: the lock file {lock} is gone")
+    check(lock is None or not os.path.exists(lock), f"{name}: the lock file {lock} is gone")
     check(line.hung_up(), f"{name}: the line is closed")
     line.close()
 
@@ -228,8 +236,9 @@ def run_until_signal(panel, line, signal_number, walk):
         walk_every_control(panel, line)
     else:
         check(panel.open_line(line), f"{name}: the line opens", panel.status())
-    check(os.path.exists(lock_file(line.path)),
-          f"{name}: the open port holds its lock file {lock_file(line.path)}", os.listdir(LOCK_DIR))
+    lock = lock_file(line.path)
+    check(lock is not None, f"{name}: the open port holds a lock file for {line.path}",
+          os.listdir(LOCK_DIRS[0]))
     check(not line.hung_up(0.2), f"{name}: the panel holds the line")
 
     sent = time.monotonic()
@@ -243,6 +252,7 @@ def run_until_signal(panel, line, signal_number, walk):
     print(f"{name}: the panel ended with status {status} after "
           f"{(time.monotonic() - sent) * 1000:.0f} ms", flush=True)
     check(status == 0, f"{name}: exit status 0", status)
+    return lock
 
 
 def command_line_with_display():
