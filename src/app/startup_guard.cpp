@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,8 @@
 
 namespace {
 
-StartupGuard* active_guard = nullptr;
+// Qt's handler takes no context of ours; messages may come from any thread.
+std::atomic<StartupGuard*> active_guard = nullptr;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-// Written by the signal handler, so a plain int that is set before any handler is installed.
+// Read by the signal handler, so a lock-free sig_atomic_t, set before the handler is installed.
 volatile sig_atomic_t write_fd = -1;
 
 void onSignal(int signal_number) {
