@@ -7,8 +7,9 @@ Run inside desktop_session.sh (a private X server, D-Bus session and accessibili
 Through the accessibility bus (AT-SPI) it finds every control by its role and its name, types
 a pseudo-terminal's path into the port box, presses Open and a command button through their
 accessible actions, reads the status box and the indicator, and hears the status box's text
-change. Then it ends the panel with SIGTERM, SIGINT and SIGHUP, each with the port open: the
-process must end with status 0, its lock file (under /var/lock) gone and the line closed. --help
+change. Then it ends the panel with SIGTERM, SIGINT and SIGHUP, each with the port open (and
+SIGTERM once more with the About box up): the process must end with status 0, its lock file
+(under /var/lock) gone and the line closed. --help
 and --version are tried with the display there. Every failure says what was seen.
 """
 
@@ -17,6 +18,7 @@ import select
 import signal
 import subprocess
 import sys
+import threading
 import time
 import tty
 
@@ -214,13 +216,13 @@ def walk_every_control(panel, line):
           panel.status())
 
 
-def end_by_signal(signal_number, walk):
-    name = signal.Signals(signal_number).name
+def end_by_signal(signal_number, walk=False, about_open=False):
+    name = signal.Signals(signal_number).name + (" with the About box open" if about_open else "")
     line = Line()
     panel = Panel()
     lock = None
     try:
-        lock = run_until_signal(panel, line, signal_number, walk)
+        lock = run_until_signal(panel, line, signal_number, name, walk, about_open)
     finally:
         if panel.process.poll() is None:
             panel.process.kill()
@@ -230,8 +232,7 @@ def end_by_signal(signal_number, walk):
     line.close()
 
 
-def run_until_signal(panel, line, signal_number, walk):
-    name = signal.Signals(signal_number).name
+def run_until_signal(panel, line, signal_number, name, walk, about_open):
     if walk:
         walk_every_control(panel, line)
     else:
@@ -242,7 +243,19 @@ def run_until_signal(panel, line, signal_number, walk):
     check(not line.hung_up(0.2), f"{name}: the panel holds the line")
 
     sent = time.monotonic()
-    panel.process.send_signal(signal_number)
+    if about_open:
+        # The box is modal, and Qt answers the press only once it is gone: the signal has to
+        # come while the press is still waiting.
+        timer = threading.Timer(1.5, panel.process.send_signal, (signal_number,))
+        timer.start()
+        try:
+            press(find(panel.app, pyatspi.ROLE_MENU_ITEM, "About"))
+        except Exception as error:  # noqa: BLE001 - the process went away before answering
+            print(f"{name}: the About press ended with {error}", flush=True)
+        timer.join()
+        sent += 1.5  # when the timer sent it
+    else:
+        panel.process.send_signal(signal_number)
     try:
         status = panel.process.wait(10)
     except subprocess.TimeoutExpired:
@@ -272,12 +285,12 @@ def main():
     # The first client starts the accessibility bus, as a screen reader does on a desktop.
     pyatspi.Registry.getDesktop(0)
     command_line_with_display()
-    for signal_number, walk in ((signal.SIGTERM, True), (signal.SIGINT, False),
-                                (signal.SIGHUP, False)):
+    for signal_number, options in ((signal.SIGTERM, {"walk": True}), (signal.SIGINT, {}),
+                                   (signal.SIGHUP, {}), (signal.SIGTERM, {"about_open": True})):
         try:
-            end_by_signal(signal_number, walk)
+            end_by_signal(signal_number, **options)
         except Exception as error:  # noqa: BLE001 - every failure is reported, then the next
-            check(False, f"{signal.Signals(signal_number).name}: the run went through",
+            check(False, f"{signal.Signals(signal_number).name} {options}: the run went through",
                   f"{type(error).__name__}: {error}")
     if failures:
         print(f"{len(failures)} check(s) failed:", *failures, sep="\n  ")
