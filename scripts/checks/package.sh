@@ -170,7 +170,7 @@ cleanup() {
     echo "package: removed ${remove[*]} again"
 }
 trap cleanup EXIT
-"${sudo_cmd[@]}" apt-get install "${apt_opts[@]}" "$deb" >/dev/null
+quiet "${sudo_cmd[@]}" apt-get install "${apt_opts[@]}" "$deb"
 dpkg-query -W -f='${Status} ${Version}' tessaly | grep -q "install ok installed $version" ||
   fail "tessaly $version is not installed after apt-get install"
 
