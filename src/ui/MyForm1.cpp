@@ -148,6 +148,12 @@ void MyForm1::Dispose() {
     if (isVisible()) hide();
 }
 
+void MyForm1::Exit() {
+    // Every window closes, this one releasing the port as it goes, and the event loop ends.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
 void MyForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted()) Dispose();
@@ -243,8 +249,11 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     textBox1->document()->setDocumentMargin(1);
     textBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A status longer than the box can show is there in full when the pointer rests on it.
-    connect(textBox1, &QPlainTextEdit::textChanged, this,
-            [this] { textBox1->setToolTip(textBox1->toPlainText()); });
+    connect(textBox1, &QPlainTextEdit::textChanged, this, [this] {
+        textBox1->setToolTip(textBox1->toPlainText());
+        // The operator's own words stay; no failure is put back over them.
+        if (!writing_status_) standing_failure_.clear();
+    });
 
     label1 = place.label("label1", "Frequency:", 27, 90, 60, 13);
     label2 = place.label("label2", "Mode:", 27, 187, 37, 13);
@@ -268,20 +277,21 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     radioBtnRigHz = place.make<QRadioButton>("radioBtnRigHz", "Hz", 236, 119, 38, 17);
     connect(radioBtnRigkHz, &QRadioButton::toggled, this, &MyForm1::updateUnitTabStops);
     updateUnitTabStops();
+    nameForAccessibility();
 
     bindClick(btnOpenComPort, &MyForm1::btnOpenComPort_Click);
     bindClick(btnCloseComPort, &MyForm1::btnCloseComPort_Click);
-    bindClick(btnRigModeCw, &MyForm1::btnRigModeCw_Click);
-    bindClick(btnRigModeUsb, &MyForm1::btnRigModeUsb_Click);
-    bindClick(btnRigModeLsb, &MyForm1::btnRigModeLsb_Click);
-    bindClick(btnRigModeFm, &MyForm1::btnRigModeFm_Click);
-    bindClick(btnRigModeDig, &MyForm1::btnRigModeDig_Click);
-    bindClick(btnRigSetFreq, &MyForm1::btnRigSetFreq_Click);
-    bindClick(btnRigLock, &MyForm1::btnRigLock_Click);
-    bindClick(btnRigUnlock, &MyForm1::btnRigUnlock_Click);
-    bindClick(btnRigVfoAB, &MyForm1::btnRigVfoAB_Click);
-    bindClick(btnRigSplitOn, &MyForm1::btnRigSplitOn_Click);
-    bindClick(btnRigSplitOff, &MyForm1::btnRigSplitOff_Click);
+    bindCommand(btnRigModeCw, &MyForm1::btnRigModeCw_Click);
+    bindCommand(btnRigModeUsb, &MyForm1::btnRigModeUsb_Click);
+    bindCommand(btnRigModeLsb, &MyForm1::btnRigModeLsb_Click);
+    bindCommand(btnRigModeFm, &MyForm1::btnRigModeFm_Click);
+    bindCommand(btnRigModeDig, &MyForm1::btnRigModeDig_Click);
+    bindCommand(btnRigSetFreq, &MyForm1::btnRigSetFreq_Click);
+    bindCommand(btnRigLock, &MyForm1::btnRigLock_Click);
+    bindCommand(btnRigUnlock, &MyForm1::btnRigUnlock_Click);
+    bindCommand(btnRigVfoAB, &MyForm1::btnRigVfoAB_Click);
+    bindCommand(btnRigSplitOn, &MyForm1::btnRigSplitOn_Click);
+    bindCommand(btnRigSplitOff, &MyForm1::btnRigSplitOff_Click);
 
     const QWidget* const tab_order[] = {
         comboBox1,     btnOpenComPort,   btnCloseComPort, btnRigModeCw,  btnRigModeUsb,
@@ -310,14 +320,56 @@ void MyForm1::runHandler(void (MyForm1::*handler)()) {
     try {
         (this->*handler)();
     } catch (const std::exception& e) {
-        setStatus(QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what())));
+        reportCommandFailure(QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
-        setStatus(QStringLiteral("Internal error"));
+        reportCommandFailure(QStringLiteral("Internal error"));
     }
 }
 
 void MyForm1::bindClick(QPushButton* button, void (MyForm1::*handler)()) {
     bindHandler(button, &QPushButton::clicked, handler);
+}
+
+void MyForm1::bindCommand(QPushButton* button, void (MyForm1::*handler)()) {
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        in_command_press_ = true;
+        runHandler(handler);  // lets nothing through
+        in_command_press_ = false;
+    });
+}
+
+void MyForm1::nameForAccessibility() {
+    // Each caption names its field. On Linux Qt names a combo box by its text, so there the
+    // caption is read through the buddy relation ("labelled by"); elsewhere, and for the line
+    // edits inside the combo boxes, by the accessible name.
+    const struct {
+        QLabel* caption;
+        QWidget* field;
+        QString name;
+    } captions[] = {
+        {label3, comboBox1, QStringLiteral("COM port")},
+        {label5, comboBoxBaudRate, QStringLiteral("Baud rate")},
+        {label1, txtRigFreq, QStringLiteral("Frequency")},
+        {lblComStatus, textBox1, QStringLiteral("COM status")},
+    };
+    for (const auto& [caption, field, name] : captions) {
+        caption->setBuddy(field);
+        caption->setAccessibleName(name);
+        field->setAccessibleName(name);
+        if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->setAccessibleName(name);
+    }
+    radioBtnRigkHz->setAccessibleDescription(QStringLiteral("Frequency in kilohertz"));
+    radioBtnRigHz->setAccessibleDescription(QStringLiteral("Frequency in hertz"));
+
+    // The bar's colour alone tells nothing to someone who cannot see it.
+    progressBar1->setAccessibleName(QStringLiteral("Port open"));
+    connect(progressBar1, &QProgressBar::valueChanged, this, &MyForm1::updateIndicatorDescription);
+    updateIndicatorDescription();
+}
+
+void MyForm1::updateIndicatorDescription() {
+    progressBar1->setAccessibleDescription(progressBar1->value() > 0 ? QStringLiteral("open")
+                                                                     : QStringLiteral("closed"));
 }
 
 void MyForm1::updateUnitTabStops() {
@@ -326,11 +378,7 @@ void MyForm1::updateUnitTabStops() {
     }
 }
 
-void MyForm1::exitToolStripMenuItem_Click() {
-    // Every window closes, this one releasing the port as it goes, and the event loop ends.
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
-}
+void MyForm1::exitToolStripMenuItem_Click() { Exit(); }
 
 void MyForm1::aboutToolStripMenuItem_Click() {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About"), aboutText(), QMessageBox::Ok,
@@ -349,7 +397,33 @@ void MyForm1::findPorts() {
     comboBox1->setEditText(QString());
 }
 
-void MyForm1::setStatus(const QString& text) { textBox1->setPlainText(text); }
+void MyForm1::setStatus(const QString& text) {
+    standing_failure_.clear();
+    writeStatus(text);
+}
+
+void MyForm1::reportCommandFailure(const QString& text) {
+    if (!in_command_press_) {
+        setStatus(text);
+        return;
+    }
+    // After several failures in a row, the text from before the first one comes back.
+    if (standing_failure_.isEmpty()) text_before_failure_ = textBox1->toPlainText();
+    writeStatus(text);
+    standing_failure_ = text;
+}
+
+void MyForm1::commandSucceeded() {
+    if (standing_failure_.isEmpty()) return;
+    standing_failure_.clear();
+    writeStatus(text_before_failure_);
+}
+
+void MyForm1::writeStatus(const QString& text) {
+    writing_status_ = true;
+    textBox1->setPlainText(text);
+    writing_status_ = false;
+}
 
 void MyForm1::btnOpenComPort_Click() {
     const QString name = comboBox1->currentText();
@@ -398,8 +472,12 @@ void MyForm1::sendFrame(const cat::Frame& frame) {
         return;
     }
     const platform::SerialResult written = serialPort1.write(frame.data(), frame.size());
-    if (!written.ok()) {
-        setStatus(serialFailureText(written));
+    if (written.ok()) {
+        commandSucceeded();
+    } else if (written.error == platform::SerialError::NotOpen) {
+        setStatus(kPortNotOpened);
+    } else {
+        reportCommandFailure(serialFailureText(written));
     }
 }
 
@@ -419,16 +497,16 @@ void MyForm1::btnRigSplitOff_Click() { sendCommand(cat::Command::SplitOff); }
 void MyForm1::btnRigSetFreq_Click() {
     const platform::Int32Parse typed = platform::parse_int32(toUtf8(txtRigFreq->text()));
     if (typed.status == platform::Int32Parse::Status::NotANumber) {
-        setStatus(QStringLiteral("Frequency must be a whole number"));
+        reportCommandFailure(QStringLiteral("Frequency must be a whole number"));
         return;
     }
     const cat::FrequencyUnit unit =
         radioBtnRigkHz->isChecked() ? cat::FrequencyUnit::kHz : cat::FrequencyUnit::Hz;
     const auto steps = typed.ok() ? cat::frequency_steps_10hz(typed.value, unit) : std::nullopt;
     if (!steps) {
-        setStatus(unit == cat::FrequencyUnit::kHz
-                      ? QStringLiteral("Frequency out of range: 0 to 999999 kHz")
-                      : QStringLiteral("Frequency out of range: 0 to 999999999 Hz"));
+        reportCommandFailure(unit == cat::FrequencyUnit::kHz
+                                 ? QStringLiteral("Frequency out of range: 0 to 999999 kHz")
+                                 : QStringLiteral("Frequency out of range: 0 to 999999999 Hz"));
         return;
     }
     sendFrame(cat::set_frequency_frame(*steps));

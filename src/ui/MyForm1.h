@@ -46,6 +46,10 @@ public:
     // with the window.
     void Dispose();
 
+    // Ends the program as File > Exit does: every window closes, this one releasing the port as
+    // it goes, and the event loop ends with status 0.
+    void Exit();
+
     // Texts the window reports in its status box.
     static const QString kPortNotOpened;
     static const QString kSelectPortSettings;
@@ -82,7 +86,14 @@ private:
     // The one road to the radio: sends the frame when the port is open, else says so.
     void sendFrame(const cat::Frame& frame);
     void sendCommand(cat::Command command);
+    // A status text of its own: it stays until the next one, or until the operator edits it.
     void setStatus(const QString& text);
+    // A failure that a command button's press reports. Once a later press goes through, the box
+    // shows again what it held before the failure, unless something else was written or typed
+    // there in between: the operator is never left with a failure that no longer holds.
+    void reportCommandFailure(const QString& text);
+    void commandSucceeded();
+    void writeStatus(const QString& text);
 
     // Binds a signal to a handler; a failure inside the handler becomes a status text instead of
     // leaving the event loop.
@@ -90,12 +101,27 @@ private:
     void bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)());
     void runHandler(void (MyForm1::*handler)());
     void bindClick(QPushButton* button, void (MyForm1::*handler)());
+    // The same for a button that sends the radio a command.
+    void bindCommand(QPushButton* button, void (MyForm1::*handler)());
+
+    // Names for assistive technology where a control's text does not say what it is; the
+    // captions become their fields' buddies, read as "labelled by".
+    void nameForAccessibility();
+    void updateIndicatorDescription();
 
     // Only the selected unit button is a Tab stop, so Tab enters the pair at the selected one
     // and leaves it with the next press.
     void updateUnitTabStops();
 
     bool disposed_ = false;
+    // While a command button's handler runs.
+    bool in_command_press_ = false;
+    // While the window itself writes the status box, as opposed to the operator typing there.
+    bool writing_status_ = false;
+    // The failure a command press wrote and the text the box held before it; `standing_failure_`
+    // is empty when none stands.
+    QString standing_failure_;
+    QString text_before_failure_;
     platform::SerialPort serialPort1;
     QTimer* timer1 = nullptr;
 
