@@ -23,6 +23,7 @@
 #include "platform/int_parse.h"
 #include "ui/about_credits.h"
 #include "ui/layout_scale.h"
+#include "ui/port_box.h"
 
 namespace Project4 {
 
@@ -65,8 +66,9 @@ public:
         return label;
     }
 
-    QComboBox* combo(const char* name, int x, int y) const {
-        auto* box = make<QComboBox>(name, {}, x, y, 80, 21);
+    template <typename Box = QComboBox>
+    Box* combo(const char* name, int x, int y) const {
+        auto* box = make<Box>(name, {}, x, y, 80, 21);
         box->setEditable(true);
         // Typed text is used as it stands; it does not become a list entry.
         box->setInsertPolicy(QComboBox::NoInsert);
@@ -212,7 +214,7 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     progressBar1->setValue(0);
     progressBar1->setTextVisible(false);
 
-    comboBox1 = place.combo("comboBox1", 608, 217);
+    comboBox1 = place.combo<PortBox>("comboBox1", 608, 217);
     btnOpenComPort = place.make<QPushButton>("btnOpenComPort", "Open", 717, 214, 70, 25);
     btnCloseComPort = place.make<QPushButton>("btnCloseComPort", "Close", 717, 250, 70, 25);
     lblComStatus = place.label("lblComStatus", "COM status:", 548, 287, 65, 13);
@@ -343,8 +345,9 @@ void MyForm1::aboutToolStripMenuItem_Click() {
 void MyForm1::timer1_Tick() {}
 
 void MyForm1::findPorts() {
-    comboBox1->addItems(platform::SerialPort::portNames());
-    // The list offers the ports; the box itself starts empty until the operator chooses.
+    // The list is read when the operator opens it (and again at every opening), not here: the
+    // scan of the machine's tty devices would hold up the window's first frame. The box itself
+    // starts empty until the operator chooses.
     comboBox1->setCurrentIndex(-1);
     comboBox1->setEditText(QString());
 }
