@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,7 +25,9 @@
 
 #include "platform/int_parse.h"
 #include "ui/about_credits.h"
+#include "ui/icon_pixels.h"
 #include "ui/layout_scale.h"
+#include "ui/lazy_icon_style.h"
 #include "ui/port_box.h"
 
 namespace Project4 {
@@ -104,6 +109,13 @@ QString aboutText() {
         .join(QLatin1Char('\n'));
 }
 
+// The mast pictogram, from the pixels compiled in: no image file to read at start.
+QIcon windowIconFromPixels() {
+    const QImage pixels(reinterpret_cast<const uchar*>(icon_pixels::kArgb), icon_pixels::kWidth,
+                        icon_pixels::kHeight, QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(pixels));
+}
+
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString serialFailureText(const platform::SerialResult& result) {
@@ -132,11 +144,20 @@ MyForm1::MyForm1(const QFont& window_font, QWidget* parent) : QWidget(parent) {
 MyForm1::~MyForm1() { Dispose(); }
 
 QFont MyForm1::sansSerif(double points) {
-    QFont font;
     // Liberation Sans has the metrics of the family the layout was drawn with and covers the
-    // Central European letters; so does DejaVu Sans, only wider.
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    // Central European letters; so does DejaVu Sans, only wider. Which one this machine has is
+    // found once: every later font names it alone, so that no size looks for the missing
+    // family again.
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        for (const QString& family : wanted) {
+            if (QFontDatabase::hasFamily(family)) return QStringList{family};
+        }
+        return wanted;
+    }();
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
@@ -156,9 +177,11 @@ void MyForm1::closeEvent(QCloseEvent* event) {
 }
 
 void MyForm1::InitializeComponent(const QFont& window_font) {
+    // Before the first control: the menu bar asks for its standard icons as it is made.
+    LazyIconStyle::install();
     setObjectName(QStringLiteral("MyForm1"));
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/tessaly/tessaly-128.png")));
+    setWindowIcon(windowIconFromPixels());
     setFont(window_font);
     const LayoutScale scale(font());
 
