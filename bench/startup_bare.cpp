@@ -2,7 +2,8 @@
 // nothing of the panel's own. Given a count, it holds that many plain buttons; given a census
 // "QPushButton:13,QLabel:8,..." (as ShownProbe prints it), it holds widgets of those kinds in
 // those numbers, with Qt's defaults, so that the cost of the kinds can be told from the cost of
-// the panel's own work.
+// the panel's own work. With "--stay" after it, it stays open like a real program (for the run
+// under an X server, which watches for the window itself) instead of quitting at its first paint.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdlib>
+#include <memory>
 
 #include "shown_probe.h"
 
@@ -74,7 +76,9 @@ int main(int argc, char** argv) {
         if (!qobject_cast<QMenu*>(w)) w->setGeometry(10 + (i % 8) * 100, 30 + (i / 8) * 40, 90, 25);
     }
     ShownProbe::mark("built");
-    ShownProbe probe(&window);
+    const bool stay = argc > 2 && QLatin1String(argv[2]) == QLatin1String("--stay");
+    std::unique_ptr<ShownProbe> probe;
+    if (!stay) probe = std::make_unique<ShownProbe>(&window);
     window.show();
     return QApplication::exec();
 }
