@@ -236,6 +236,9 @@ void underX(MapWatch& watch, const std::string& kinds, long widgets, int runs) {
     };
     const bool with_flrig = onPath("flrig");
     if (with_flrig) programs.push_back({"flrig (FLTK)", {"flrig"}});
+    // What remains between the panel and the floor, in two parts.
+    programs.push_back({"bare, buttons, sized by the panel's font",
+                        {STARTUP_BARE_PATH, std::to_string(widgets), "--stay", "--font-sized"}});
     programs.push_back({"bare Qt window, the panel's kinds", {STARTUP_BARE_PATH, kinds, "--stay"}});
     const std::vector<MapRun> m = mapMedians(watch, programs, runs);
 
@@ -243,9 +246,9 @@ void underX(MapWatch& watch, const std::string& kinds, long widgets, int runs) {
         "start-up under Xvfb with the xcb plugin, median of %d runs each, in turns: from the spawn "
         "to the first top-level window mapped; peak RSS %d ms later\n",
         runs, kSettleMs);
-    std::printf("%-36s %12s %15s\n", "", "mapped (ms)", "peak RSS (MB)");
+    std::printf("%-42s %12s %15s\n", "", "mapped (ms)", "peak RSS (MB)");
     for (std::size_t k = 0; k < m.size(); ++k) {
-        std::printf("%-36s %12.1f %15.1f\n", programs[k].name.c_str(), m[k].mapped_ms,
+        std::printf("%-42s %12.1f %15.1f\n", programs[k].name.c_str(), m[k].mapped_ms,
                     m[k].peak_rss_mb);
     }
     const MapRun& panel = m[0];
