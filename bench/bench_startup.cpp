@@ -228,7 +228,8 @@ std::vector<MapRun> mapMedians(MapWatch& watch, const std::vector<Program>& prog
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // The run under the X server, with the goal's three ratios.
-void underX(MapWatch& watch, const std::string& kinds, long widgets, int runs) {
+void underX(MapWatch& watch, const std::string& kinds, long widgets, int runs,
+            const std::vector<Program>& extra) {
     std::vector<Program> programs{
         {"tessaly", {TESSALY_PATH}},
         {"bare Qt window, " + std::to_string(widgets) + " plain buttons",
@@ -240,6 +241,7 @@ void underX(MapWatch& watch, const std::string& kinds, long widgets, int runs) {
     programs.push_back({"bare, buttons, sized by the panel's font",
                         {STARTUP_BARE_PATH, std::to_string(widgets), "--stay", "--font-sized"}});
     programs.push_back({"bare Qt window, the panel's kinds", {STARTUP_BARE_PATH, kinds, "--stay"}});
+    programs.insert(programs.end(), extra.begin(), extra.end());
     const std::vector<MapRun> m = mapMedians(watch, programs, runs);
 
     std::printf(
@@ -362,7 +364,23 @@ private:
 int main(int argc, char** argv) {
     const int runs = benchfig::countOption(argc, argv, "--runs", 11);
     bool with_instructions = false;
-    for (int i = 1; i < argc; ++i) with_instructions |= std::strcmp(argv[i], "--instructions") == 0;
+    // --with "name=command and its arguments": one more program in the run under the X server,
+    // such as another build of the panel, to judge a change in the same run.
+    std::vector<Program> extra;
+    for (int i = 1; i < argc; ++i) {
+        with_instructions |= std::strcmp(argv[i], "--instructions") == 0;
+        const char* eq = i + 1 < argc ? std::strchr(argv[i + 1], '=') : nullptr;
+        if (std::strcmp(argv[i], "--with") == 0 && eq) {
+            Program p{std::string(argv[i + 1], static_cast<std::size_t>(eq - argv[i + 1])), {}};
+            for (const char* word = eq + 1; *word;) {
+                const char* end = std::strchr(word, ' ');
+                if (!end) end = word + std::strlen(word);
+                if (end > word) p.command.emplace_back(word, end);
+                word = *end ? end + 1 : end;
+            }
+            if (!p.command.empty()) extra.push_back(p);
+        }
+    }
     try {
         const Scratch scratch;
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -379,7 +397,7 @@ int main(int argc, char** argv) {
             MapWatch watch(x->display());
             setenv("DISPLAY", x->display().c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
-            underX(watch, census.kinds, census.widgets, runs);
+            underX(watch, census.kinds, census.widgets, runs, extra);
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             std::printf("\n");
         }
