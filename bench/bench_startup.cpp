@@ -319,6 +319,10 @@ void instructions(const Run& census, const std::string& display) {
                            "floor: " + std::to_string(census.widgets) + " plain buttons",
                            {STARTUP_BARE_PATH, std::to_string(census.widgets)}});
         counted.push_back(
+            {platform,
+             "floor sized by the panel's font",
+             {STARTUP_BARE_PATH, std::to_string(census.widgets), "", "--font-sized"}});
+        counted.push_back(
             {platform, "same kinds of widget, bare", {STARTUP_BARE_PATH, census.kinds}});
     }
     std::printf(
