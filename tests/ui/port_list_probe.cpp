@@ -6,6 +6,7 @@
 // a line. With "hotplug" it plugs and unplugs stand-in USB adapters while the window runs and
 // prints, at each opening of the list, the box's text and the entries with their tooltips:
 //     text="<box text>" entries=<name>[<tooltip, lines joined by " | ">],...
+// and last the text of a new window's box after the Down key: down: text="<box text>"
 //
 // How the stand-ins are seen: Qt asks libudev first, which walks /sys/class/tty but takes only
 // devices below /sys/devices, so in the namespace it finds none; Qt then reads /sys/class/tty
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <cstdio>
@@ -117,6 +119,15 @@ int hotPlug(QComboBox& box) {
     box.lineEdit()->setText(QStringLiteral("ttyS9"));  // the operator types a name
     unplug("ttyACM0");
     openAndReport(box);
+
+    // In a window whose list was never opened, the Down key steps to the first port there is.
+    plug("ttyUSB7", "ftdi_sio", "FTDI", "FT232R USB UART");
+    Project4::MyForm1 fresh;
+    fresh.show();
+    auto* fresh_box = fresh.findChild<QComboBox*>(QStringLiteral("comboBox1"));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(fresh_box->lineEdit(), &down);
+    std::printf("down: text=\"%s\"\n", qPrintable(fresh_box->currentText()));
     return 0;
 }
 

@@ -157,7 +157,7 @@ TEST_F(PortHandling, OpeningTheListAgainKeepsWhatIsTyped) {
 
 // Stand-in USB adapters come and go in a private mount namespace while the window runs
 // (port_list_probe.cpp says how); each opening of the list shows the ports of that moment and
-// leaves the box's text alone.
+// leaves the box's text alone, and the Down key in a box never opened finds the ports too.
 TEST(PortListHotPlug, AdaptersPluggedAndUnpluggedShowAtTheNextOpening) {
     QProcess probe;
     probe.start(QStringLiteral(PORT_LIST_PROBE_PATH), {QStringLiteral("hotplug")});
@@ -174,7 +174,8 @@ TEST(PortListHotPlug, AdaptersPluggedAndUnpluggedShowAtTheNextOpening) {
               "text=\"\" entries=ttyUSB7[FTDI FT232R USB UART]\n"
               "text=\"ttyUSB7\" entries=ttyACM0[/dev/ttyACM0],ttyUSB7[FTDI FT232R USB UART]\n"
               "text=\"ttyUSB7\" entries=ttyACM0[/dev/ttyACM0]\n"
-              "text=\"ttyS9\" entries=\n");
+              "text=\"ttyS9\" entries=\n"
+              "down: text=\"ttyUSB7\"\n");
 }
 
 }  // namespace
