@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <exception>
 
 #include "platform/serial_port_list.h"
 
@@ -51,12 +52,21 @@ void PortBox::refresh() {
 }
 
 void PortBox::showPopup() {
-    refresh();
+    refreshKeepingOldOnFailure();
     QComboBox::showPopup();
 }
 
 void PortBox::listOnce() {
-    if (!listed_) refresh();
+    if (!listed_) refreshKeepingOldOnFailure();
+}
+
+void PortBox::refreshKeepingOldOnFailure() {
+    // Called from the box's own event handlers: nothing may escape into the event loop. Should
+    // the reading fail (out of memory), the list stays as it was last read.
+    try {
+        refresh();
+    } catch (const std::exception&) {
+    }
 }
 
 void PortBox::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,7 @@ protected:
 
 private:
     void listOnce();
+    void refreshKeepingOldOnFailure();
 
     bool listed_ = false;
 };
