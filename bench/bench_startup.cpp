@@ -25,6 +25,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -119,15 +120,46 @@ Run runOnce(const std::vector<std::string>& command) {
 }
 
 // Instructions executed by the whole run under callgrind, which counts the same for the same
-// program whatever else the machine is doing; 0 when valgrind is not there.
-double instructionsMillions(const std::vector<std::string>& command) {
-    std::vector<std::string> under{"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                                   "--log-fd=1"};
+// program whatever else the machine is doing; 0 when valgrind is not there. Under xcb also those
+// of the main thread up to the request that maps the window (QXcbWindow::show), the road to the
+// window on screen without what other threads do beside it.
+struct Instructions {
+    double total_m = 0;
+    double to_map_m = 0;
+};
+
+Instructions countInstructions(const std::vector<std::string>& command, bool to_map) {
+    const std::filesystem::path out =
+        std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / "callgrind.out";
+    std::vector<std::string> under{"valgrind", "--tool=callgrind", "--log-fd=1"};
+    if (to_map) {
+        under.insert(under.end(), {"--separate-threads=yes", "--dump-after=QXcbWindow::show()",
+                                   "--callgrind-out-file=" + out.string()});
+    } else {
+        under.emplace_back("--callgrind-out-file=/dev/null");
+    }
     under.insert(under.end(), command.begin(), command.end());
     const Finished f = spawnAndWait(under);
+    Instructions counted;
     const auto at = f.out.find("Collected : ");
-    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0 || at == std::string::npos) return 0;
-    return std::strtod(f.out.c_str() + at + 12, nullptr) / 1e6;
+    if (WIFEXITED(f.status) && WEXITSTATUS(f.status) == 0 && at != std::string::npos) {
+        counted.total_m = std::strtod(f.out.c_str() + at + 12, nullptr) / 1e6;
+    }
+    if (to_map) {
+        // The first dump of the main thread: "summary: <instructions>".
+        std::ifstream part(out.string() + ".1-01");
+        for (std::string line; std::getline(part, line);) {
+            if (line.rfind("summary:", 0) == 0)
+                counted.to_map_m = std::strtod(line.c_str() + 8, nullptr) / 1e6;
+        }
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(out.parent_path(), ignored)) {
+            if (entry.path().filename().string().rfind("callgrind.out", 0) == 0) {
+                std::filesystem::remove(entry.path(), ignored);
+            }
+        }
+    }
+    return counted;
 }
 
 // Each figure's own median.
@@ -326,11 +358,18 @@ void instructions(const Run& census, const std::string& display) {
             {platform, "same kinds of widget, bare", {STARTUP_BARE_PATH, census.kinds}});
     }
     std::printf(
-        "instructions to the first paint under callgrind (steady on a busy machine), millions:\n");
+        "instructions under callgrind (steady on a busy machine), millions: the whole run to the "
+        "first paint; under xcb also the main thread to the window's map request\n");
     for (const Counted& c : counted) {
         setenv("QT_QPA_PLATFORM", c.platform, 1);
-        std::printf("%-10s %-30s %9.1f M\n", c.platform, c.name.c_str(),
-                    instructionsMillions(c.command));
+        const bool xcb = std::strcmp(c.platform, "xcb") == 0;
+        const Instructions n = countInstructions(c.command, xcb);
+        if (xcb) {
+            std::printf("%-10s %-32s %8.1f M %8.1f M to the map\n", c.platform, c.name.c_str(),
+                        n.total_m, n.to_map_m);
+        } else {
+            std::printf("%-10s %-32s %8.1f M\n", c.platform, c.name.c_str(), n.total_m);
+        }
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
