@@ -74,7 +74,9 @@ public:
     template <typename Box = QComboBox>
     Box* combo(const char* name, int x, int y) const {
         auto* box = make<Box>(name, {}, x, y, 80, 21);
-        box->setEditable(true);
+        // Editable through a line edit of its own: setEditable() would also build the drop-down
+        // list's container and view at once, which Qt otherwise makes when the list first opens.
+        box->setLineEdit(new QLineEdit(box));
         // Typed text is used as it stands; it does not become a list entry.
         box->setInsertPolicy(QComboBox::NoInsert);
         return box;
