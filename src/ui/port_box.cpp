@@ -31,6 +31,7 @@ void PortBox::refresh() {
     const int selection_length = edit ? edit->selectionLength() : 0;
     {
         const QSignalBlocker quiet(this);
+        const QSignalBlocker quiet_edit(edit);
         clear();
         for (const platform::SerialPortEntry& port : ports) {
             addItem(port.name);
