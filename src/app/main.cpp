@@ -8,6 +8,7 @@
 #include "startup_guard.h"
 #include "termination_signals.h"
 #include "ui/MyForm1.h"
+#include "ui/font_warm_up.h"
 
 namespace {
 
@@ -78,11 +79,14 @@ int main(int argc, char** argv) {
                      "desktop session.\n");
         return 1;
     }
+    // The fonts' configuration is read while the toolkit connects to the display.
+    Project4::FontWarmUp fonts;
     // The panel takes no command line, and Qt must not read one either.
     int qt_argc = argc > 0 ? 1 : 0;
     StartupGuard guard;
     QApplication app(qt_argc, argv);
     guard.release();
+    fonts.wait();
     // Lets the desktop match the window to its menu entry and icon (Wayland in particular).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessaly"));
 

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,7 +25,10 @@
 
 #include "platform/int_parse.h"
 #include "ui/about_credits.h"
+#include "ui/icon_pixels.h"
 #include "ui/layout_scale.h"
+#include "ui/lazy_icon_style.h"
+#include "ui/port_box.h"
 
 namespace Project4 {
 
@@ -65,9 +71,12 @@ public:
         return label;
     }
 
-    QComboBox* combo(const char* name, int x, int y) const {
-        auto* box = make<QComboBox>(name, {}, x, y, 80, 21);
-        box->setEditable(true);
+    template <typename Box = QComboBox>
+    Box* combo(const char* name, int x, int y) const {
+        auto* box = make<Box>(name, {}, x, y, 80, 21);
+        // Editable through a line edit of its own: setEditable() would also build the drop-down
+        // list's container and view at once, which Qt otherwise makes when the list first opens.
+        box->setLineEdit(new QLineEdit(box));
         // Typed text is used as it stands; it does not become a list entry.
         box->setInsertPolicy(QComboBox::NoInsert);
         return box;
@@ -102,6 +111,13 @@ QString aboutText() {
         .join(QLatin1Char('\n'));
 }
 
+// The mast pictogram, from the pixels compiled in: no image file to read at start.
+QIcon windowIconFromPixels() {
+    const QImage pixels(reinterpret_cast<const uchar*>(icon_pixels::kArgb), icon_pixels::kWidth,
+                        icon_pixels::kHeight, QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(pixels));
+}
+
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString serialFailureText(const platform::SerialResult& result) {
@@ -130,11 +146,20 @@ MyForm1::MyForm1(const QFont& window_font, QWidget* parent) : QWidget(parent) {
 MyForm1::~MyForm1() { Dispose(); }
 
 QFont MyForm1::sansSerif(double points) {
-    QFont font;
     // Liberation Sans has the metrics of the family the layout was drawn with and covers the
-    // Central European letters; so does DejaVu Sans, only wider.
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    // Central European letters; so does DejaVu Sans, only wider. Which one this machine has is
+    // found once: every later font names it alone, so that no size looks for the missing
+    // family again.
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        for (const QString& family : wanted) {
+            if (QFontDatabase::hasFamily(family)) return QStringList{family};
+        }
+        return wanted;
+    }();
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
@@ -160,9 +185,11 @@ void MyForm1::closeEvent(QCloseEvent* event) {
 }
 
 void MyForm1::InitializeComponent(const QFont& window_font) {
+    // Before the first control: the menu bar asks for its standard icons as it is made.
+    LazyIconStyle::install();
     setObjectName(QStringLiteral("MyForm1"));
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/tessaly/tessaly-128.png")));
+    setWindowIcon(windowIconFromPixels());
     setFont(window_font);
     const LayoutScale scale(font());
 
@@ -218,7 +245,7 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     progressBar1->setValue(0);
     progressBar1->setTextVisible(false);
 
-    comboBox1 = place.combo("comboBox1", 608, 217);
+    comboBox1 = place.combo<PortBox>("comboBox1", 608, 217);
     btnOpenComPort = place.make<QPushButton>("btnOpenComPort", "Open", 717, 214, 70, 25);
     btnCloseComPort = place.make<QPushButton>("btnCloseComPort", "Close", 717, 250, 70, 25);
     lblComStatus = place.label("lblComStatus", "COM status:", 548, 287, 65, 13);
@@ -391,8 +418,9 @@ void MyForm1::aboutToolStripMenuItem_Click() {
 void MyForm1::timer1_Tick() {}
 
 void MyForm1::findPorts() {
-    comboBox1->addItems(platform::SerialPort::portNames());
-    // The list offers the ports; the box itself starts empty until the operator chooses.
+    // The list is read when the operator opens it (and again at every opening), not here: the
+    // scan of the machine's tty devices would hold up the window's first frame. The box itself
+    // starts empty until the operator chooses.
     comboBox1->setCurrentIndex(-1);
     comboBox1->setEditText(QString());
 }

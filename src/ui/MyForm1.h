@@ -22,6 +22,8 @@ class QTimer;
 
 namespace Project4 {
 
+class PortBox;
+
 // The panel's one window: a menu bar along the top and, below it, the controls at fixed places
 // in a scrolling area, laid out for the window font (see LayoutScale). Every control, menu item
 // and the timer carry their member name as object name, so that they can be found by name
@@ -134,7 +136,7 @@ private:
     QWidget* clientPanel = nullptr;
 
     QProgressBar* progressBar1 = nullptr;
-    QComboBox* comboBox1 = nullptr;
+    PortBox* comboBox1 = nullptr;
     QPushButton* btnOpenComPort = nullptr;
     QPushButton* btnCloseComPort = nullptr;
     QLabel* lblComStatus = nullptr;

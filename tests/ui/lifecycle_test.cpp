@@ -186,7 +186,7 @@ TEST_F(MenuTest, ReleasingTwiceIsHarmless) {
 
 TEST(NoSerialPorts, PortBoxListIsEmptyAndTheWindowStillBuilds) {
     QProcess probe;
-    probe.start(QStringLiteral(NO_PORTS_PROBE_PATH), {});
+    probe.start(QStringLiteral(PORT_LIST_PROBE_PATH), {});
     ASSERT_TRUE(probe.waitForFinished(30000)) << "the probe did not finish";
     const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
