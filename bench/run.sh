@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/) and runs them all, printing the machine and
-# every figure. Takes a minute or so. Figures from a busy machine wander: run it on a quiet one.
+# every figure. Takes a minute or two. Figures from a busy machine wander: run it on a quiet one.
+# `bash bench/run.sh startup` runs the start-up benchmark alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +20,10 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
   "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
+if [ "${1:-}" = startup ]; then
+  "./$build/bench_startup" --runs 11 --instructions
+  exit 0
+fi
 echo "== encoding"
 "./$build/bench_encoding" --benchmark_min_time=0.5
 echo
@@ -26,7 +31,7 @@ echo "== press to wire"
 "./$build/bench_press_to_wire" --presses 1000
 echo
 echo "== start-up"
-"./$build/bench_startup" --runs 10 --instructions
+"./$build/bench_startup" --runs 11 --instructions
 echo
 echo "== TCP link"
 "./$build/bench_tcp_link"

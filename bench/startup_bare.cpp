@@ -2,9 +2,15 @@
 // nothing of the panel's own. Given a count, it holds that many plain buttons; given a census
 // "QPushButton:13,QLabel:8,..." (as ShownProbe prints it), it holds widgets of those kinds in
 // those numbers, with Qt's defaults, so that the cost of the kinds can be told from the cost of
-// the panel's own work.
+// the panel's own work. Options after it: "--stay" keeps it open like a real program (for the run
+// under an X server, which watches for the window itself) instead of quitting at its first paint;
+// "--font-sized" sets the panel's window font and measures it before the window is shown, as a
+// window must whose layout follows its font (the panel's does), which the plain floor never does
+// before its window is on screen.
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +23,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdlib>
+#include <memory>
 
 #include "shown_probe.h"
 
@@ -55,7 +62,26 @@ int main(int argc, char** argv) {
     QApplication app(qt_argc, argv);
     ShownProbe::mark("toolkit");
     QWidget window;
-    window.resize(834, 361);
+    bool stay = false;
+    bool font_sized = false;
+    for (int i = 2; i < argc; ++i) {
+        stay |= QLatin1String(argv[i]) == QLatin1String("--stay");
+        font_sized |= QLatin1String(argv[i]) == QLatin1String("--font-sized");
+    }
+    if (font_sized) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(8.25);
+        window.setFont(font);
+        // Measured as the panel measures its font: the letters' mean advance and the height.
+        const QString letters =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const QFontMetricsF metrics(window.font());
+        const qreal width = metrics.horizontalAdvance(letters) / letters.size();
+        const qreal height = metrics.ascent() + metrics.descent();
+        window.resize(qRound(834 * width / 6), qRound(361 * height / 13));
+    } else {
+        window.resize(834, 361);
+    }
 
     QStringList kinds;
     bool plain = false;
@@ -74,7 +100,8 @@ int main(int argc, char** argv) {
         if (!qobject_cast<QMenu*>(w)) w->setGeometry(10 + (i % 8) * 100, 30 + (i / 8) * 40, 90, 25);
     }
     ShownProbe::mark("built");
-    ShownProbe probe(&window);
+    std::unique_ptr<ShownProbe> probe;
+    if (!stay) probe = std::make_unique<ShownProbe>(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The panel at work without a radio and without a display: starts the virtual radio, starts the
 # real window offscreen, opens the radio's port, presses a few buttons, prints what the radio
-# received and made of it, and saves a screenshot of the window under build/demo/.
+# received and made of it, and saves a screenshot of the window under build/demo/ (under
+# $TESSALY_BUILD_DIR/demo/ when that names another build folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build=${TESSALY_BUILD_DIR:-build}
 bash scripts/deps.sh
-cmake --preset run >/dev/null
-cmake --build --preset run --parallel "$(nproc)" --target tessaly-virtual-rig tessaly-demo >/dev/null
+# The run preset, into $build (build/ unless told otherwise).
+cmake --preset run -B "$build" >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tessaly-virtual-rig tessaly-demo >/dev/null
 
-out=build/demo
+out=$build/demo
 mkdir -p "$out"
 rig_log=$out/virtual-rig.log
 shot=$out/panel.png
@@ -26,7 +29,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 # The radio ends by itself after the three frames the panel sends below.
-./build/tessaly-virtual-rig --frames 3 >"$rig_log" 2>&1 &
+"$build/tessaly-virtual-rig" --frames 3 >"$rig_log" 2>&1 &
 rig_pid=$!
 cleanup+=("kill $rig_pid 2>/dev/null")
 port=
@@ -45,7 +48,7 @@ echo "Virtual FT-857 started on $port (4800 baud, 8N2)."
 echo
 echo "The panel, offscreen, as an operator would work it:"
 
-coproc PANEL { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ./build/tessaly-demo; }
+coproc PANEL { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/tessaly-demo"; }
 cleanup+=("kill $PANEL_PID 2>/dev/null")
 read -r -t 30 ready <&"${PANEL[0]}" || ready=
 [ "$ready" = ready ] || { echo "The panel did not come up." >&2; exit 1; }
@@ -87,6 +90,6 @@ if kill -0 "$rig_pid" 2>/dev/null; then
   exit 1
 fi
 echo
-echo "Screenshot of the panel: $(pwd)/$shot"
-echo "On a desktop, bash scripts/run.sh starts the panel itself; start ./build/tessaly-virtual-rig"
+echo "Screenshot of the panel: $(realpath "$shot")"
+echo "On a desktop, bash scripts/run.sh starts the panel itself; start $build/tessaly-virtual-rig"
 echo "beside it and open the port it prints."

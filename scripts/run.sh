@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the panel into build/ and starts it. On a machine without a
-# display it shows the panel at work instead, against a virtual radio (scripts/demo.sh).
+# Installs what is missing, builds everything that `cmake --install` installs (and the demo) into
+# build/ and starts the panel. On a machine without a display it shows the panel at work instead,
+# against a virtual radio (scripts/demo.sh, which writes build/demo/). TESSALY_BUILD_DIR names
+# another build folder than build/, as the checks do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+export TESSALY_BUILD_DIR=${TESSALY_BUILD_DIR:-build}
+build=$TESSALY_BUILD_DIR
 bash scripts/deps.sh
-cmake --preset run >/dev/null
-cmake --build --preset run --parallel "$(nproc)"
+# The run preset, into $build (build/ unless told otherwise).
+cmake --preset run -B "$build" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
 
 # A display, or a Qt platform someone chose on purpose (offscreen shows nobody anything).
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] &&
@@ -16,10 +21,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] &&
   exec bash scripts/demo.sh
 fi
 
-cat <<'TEXT'
+shown=$build
+[[ $shown == /* ]] || shown=./$shown
+cat <<TEXT
 Starting the panel. No radio at hand? Start a virtual one beside it, in another terminal:
-    ./build/tessaly-virtual-rig --link /tmp/tessaly-ft857
+    $shown/tessaly-virtual-rig --link /tmp/tessaly-ft857
 then type /tmp/tessaly-ft857 into the COM port box, keep 4800 baud and press Open. Each frame
 the panel sends shows in that terminal with what the radio made of it.
 TEXT
-exec ./build/tessaly
+exec "$shown/tessaly"

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package in build-package/ (Release, no sanitizers) and checks it as a user
 # would meet it: the menu entry and the AppStream metadata validate, the package carries one
-# version, asks for no elevated rights and names its run-time dependencies; then it is installed
-# with apt, the installed panel is started offscreen from its menu entry, and the package is
-# removed again unless it was installed before. The source tree must come out as it went in.
+# version, asks for no elevated rights and names its run-time dependencies, and the panel from
+# the install tree answers --version and starts offscreen. The source tree must come out as it
+# went in.
+#
+# Installing the package system-wide changes the machine, so it happens only in CI (CI=true) or
+# when asked with TESSALY_TEST_INSTALL=1: then the package is installed with apt, the installed
+# panel is started offscreen from its menu entry, and the package is removed again (with what
+# apt brought in for it) unless it was installed before.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 src=$PWD
@@ -13,6 +18,34 @@ app_id=org.example.tessaly
 fail() {
   echo "package: $*" >&2
   exit 1
+}
+
+# Runs a step quietly; when it fails, shows what it printed.
+quiet() {
+  local log status=0
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$log" >&2
+    rm -f "$log"
+    fail "'$*' failed with status $status (its output above)"
+  fi
+  rm -f "$log"
+}
+
+# Starts a panel offscreen for five seconds: killed by the timeout (124) means it started and kept
+# running; any other end is a failure, shown with what it printed.
+starts_and_keeps_running() {
+  local what=$1 log status=0
+  shift
+  log=$(mktemp)
+  (cd / && QT_QPA_PLATFORM=offscreen timeout -k 5 5 "$@" </dev/null >"$log" 2>&1) || status=$?
+  if [ "$status" -ne 124 ]; then
+    cat "$log" >&2
+    rm -f "$log"
+    fail "$what ended early with status $status"
+  fi
+  rm -f "$log"
 }
 
 # What git sees outside the build folders: the build must add or change nothing there.
@@ -25,7 +58,7 @@ git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 && in_git=true
 $in_git && state_before=$(tree_state)
 
 # The package preset builds into $build.
-cmake --preset package >/dev/null
+quiet cmake --preset package
 cmake --build --preset package --parallel "$(nproc)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
@@ -33,7 +66,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 # --- the install tree, as `cmake --install` lays it down -------------------------------------
 stage=$build/stage
 rm -rf "$stage"
-DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+quiet env DESTDIR="$stage" cmake --install "$build" --prefix /usr
 expected=(usr/bin/tessaly usr/share/applications/$app_id.desktop
   usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz
   usr/share/icons/hicolor/scalable/apps/tessaly.svg usr/share/icons/hicolor/128x128/apps/tessaly.png
@@ -51,9 +84,16 @@ metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
 [ "$metainfo_version" = "$version" ] ||
   fail "metainfo release $metainfo_version is not the project's version $version"
 
+# The program from the install tree: one version, and it starts.
+staged_version=$("$stage/usr/bin/tessaly" --version 2>&1) ||
+  fail "the installed tessaly --version failed: $staged_version"
+[ "$staged_version" = "tessaly $version" ] ||
+  fail "tessaly --version says '$staged_version', not 'tessaly $version'"
+starts_and_keeps_running "tessaly from the install tree, started offscreen," "$stage/usr/bin/tessaly"
+
 # --- the package --------------------------------------------------------------------------------
 rm -f "$build"/tessaly_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && quiet cpack -G DEB)
 debs=("$build"/tessaly_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single tessaly_*.deb"
 deb=${debs[0]}
@@ -75,6 +115,31 @@ while read -r mode owner _ _ _ path; do
     ?????w???? | ????????w? | ???[sS]?????? | ??????[sS]???) fail "$path has mode $mode" ;;
   esac
 done < <(dpkg-deb -c "$deb")
+# The package carries what the install tree holds.
+packaged=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||')
+for f in "${expected[@]}"; do
+  grep -qxF "$f" <<<"$packaged" || fail "the package lacks /$f; it holds: $packaged"
+done
+
+source_tree_unchanged() {
+  $in_git || return 0
+  local state_after
+  state_after=$(tree_state)
+  if [ "$state_after" != "$state_before" ]; then
+    diff <(echo "$state_before") <(echo "$state_after") >&2 || true
+    # A tree that was clean before (a fresh clone, CI) leaves no doubt; in a checkout others
+    # are editing, their work shows here too.
+    [ -n "$state_before" ] || fail "the package build changed the source tree outside build-package/"
+    echo "package: the source tree changed during the run (see above): others' edits, or this build?" >&2
+  fi
+}
+
+if [ "${CI:-}" != true ] && [ "${TESSALY_TEST_INSTALL:-}" != 1 ]; then
+  source_tree_unchanged
+  echo "package: built, validated and inspected; not installed (CI=true or TESSALY_TEST_INSTALL=1 installs it)"
+  echo "package: all checks passed"
+  exit 0
+fi
 
 # --- installed as a user would: apt resolves the dependencies from the mirror ------------------
 sudo_cmd=()
@@ -103,7 +168,7 @@ cleanup() {
     echo "package: removed ${remove[*]} again"
 }
 trap cleanup EXIT
-"${sudo_cmd[@]}" apt-get install "${apt_opts[@]}" "$deb" >/dev/null
+quiet "${sudo_cmd[@]}" apt-get install "${apt_opts[@]}" "$deb"
 dpkg-query -W -f='${Status} ${Version}' tessaly | grep -q "install ok installed $version" ||
   fail "tessaly $version is not installed after apt-get install"
 
@@ -137,27 +202,9 @@ session_path=/usr/local/bin:/usr/bin:/bin
 resolved=$(PATH=$session_path command -v "${exec_words[0]}" || true)
 [ "$resolved" = /usr/bin/tessaly ] ||
   fail "the menu entry's Exec '${exec_words[0]}' runs '${resolved:-nothing}', not the package's /usr/bin/tessaly"
-log=$(mktemp)
-status=0
-(cd / && PATH=$session_path QT_QPA_PLATFORM=offscreen timeout -k 5 5 "${exec_words[@]}" \
-  </dev/null >"$log" 2>&1) || status=$?
-# Killed by the timeout (124) means it started and kept running; any other end is a failure.
-if [ "$status" -ne 124 ]; then
-  cat "$log" >&2
-  rm -f "$log"
-  fail "the installed tessaly, started from its menu entry, ended early with status $status"
-fi
-rm -f "$log"
+starts_and_keeps_running "the installed tessaly, started from its menu entry," \
+  env PATH=$session_path "${exec_words[@]}"
 echo "package: installed $(basename "$deb"); the menu entry starts /usr/bin/tessaly"
 
-if $in_git; then
-  state_after=$(tree_state)
-  if [ "$state_after" != "$state_before" ]; then
-    diff <(echo "$state_before") <(echo "$state_after") >&2 || true
-    # A tree that was clean before (a fresh clone, CI) leaves no doubt; in a checkout others
-    # are editing, their work shows here too.
-    [ -n "$state_before" ] || fail "the package build changed the source tree outside build-package/"
-    echo "package: the source tree changed during the run (see above): others' edits, or this build?" >&2
-  fi
-fi
+source_tree_unchanged
 echo "package: all checks passed"

@@ -1,19 +1,19 @@
-#include "cat/from_bcd.h"
+#include "cat/bcd.h"
 
 namespace cat {
 
-std::optional<std::uint32_t> from_bcd_be(const std::uint8_t* bcd_data, std::size_t bytes) {
-    if (bytes > 4) {
+std::optional<std::uint32_t> from_bcd_be(const std::uint8_t* bcd_data, std::uint32_t bcd_len) {
+    if (bcd_len > 8) {
         return std::nullopt;
     }
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < bytes; ++i) {
-        const std::uint32_t hi = bcd_data[i] >> 4;
-        const std::uint32_t lo = bcd_data[i] & 0x0F;
-        if (hi > 9 || lo > 9) {
+    for (std::uint32_t i = 0; i < bcd_len; ++i) {
+        const std::uint8_t byte = bcd_data[i / 2];
+        const std::uint32_t digit = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
+        if (digit > 9) {
             return std::nullopt;
         }
-        value = value * 100 + hi * 10 + lo;
+        value = value * 10 + digit;
     }
     return value;
 }

@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QSerialPortInfo>
 
+#include "platform/network_line.h"
+
 #ifdef Q_OS_UNIX
 #include <poll.h>
 #include <termios.h>
@@ -50,8 +52,18 @@ QStringList SerialPort::portNames() {
 }
 
 SerialResult SerialPort::open(const QString& name, std::int32_t baud_rate) {
-    if (port_.isOpen()) {
+    if (isOpen()) {
         return {SerialError::OpenFailed, QStringLiteral("port is already open")};
+    }
+    if (isNetworkName(name)) {
+        auto line = std::make_unique<NetworkLine>();
+        SerialResult opened = line->open(name, baud_rate);
+        if (opened.ok()) {
+            network_ = std::move(line);
+            network_name_ = name;
+            network_baud_ = baud_rate;
+        }
+        return opened;
     }
     port_.clearError();
     port_.setPortName(name);
@@ -73,19 +85,24 @@ SerialResult SerialPort::open(const QString& name, std::int32_t baud_rate) {
 }
 
 void SerialPort::close() {
+    if (network_) {
+        network_->close();
+        network_.reset();
+    }
     if (port_.isOpen()) {
         port_.close();
     }
     port_.clearError();
 }
 
-bool SerialPort::isOpen() const { return port_.isOpen(); }
+bool SerialPort::isOpen() const { return network_ != nullptr || port_.isOpen(); }
 
-QString SerialPort::portName() const { return port_.portName(); }
+QString SerialPort::portName() const { return network_ ? network_name_ : port_.portName(); }
 
-std::int32_t SerialPort::baudRate() const { return port_.baudRate(); }
+std::int32_t SerialPort::baudRate() const { return network_ ? network_baud_ : port_.baudRate(); }
 
 SerialResult SerialPort::write(const std::uint8_t* data, std::size_t size) {
+    if (network_) return network_->write(data, size);
     if (!port_.isOpen()) {
         return {SerialError::NotOpen, QStringLiteral("port is not open")};
     }

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,7 +27,10 @@
 #include "cat/frequency_entry.h"
 #include "platform/int_parse.h"
 #include "ui/about_credits.h"
+#include "ui/icon_pixels.h"
 #include "ui/layout_scale.h"
+#include "ui/lazy_icon_style.h"
+#include "ui/port_box.h"
 
 namespace Project4 {
 
@@ -67,9 +73,12 @@ public:
         return label;
     }
 
-    QComboBox* combo(const char* name, int x, int y) const {
-        auto* box = make<QComboBox>(name, {}, x, y, 80, 21);
-        box->setEditable(true);
+    template <typename Box = QComboBox>
+    Box* combo(const char* name, int x, int y) const {
+        auto* box = make<Box>(name, {}, x, y, 80, 21);
+        // Editable through a line edit of its own: setEditable() would also build the drop-down
+        // list's container and view at once, which Qt otherwise makes when the list first opens.
+        box->setLineEdit(new QLineEdit(box));
         // Typed text is used as it stands; it does not become a list entry.
         box->setInsertPolicy(QComboBox::NoInsert);
         return box;
@@ -104,6 +113,13 @@ QString aboutText() {
         .join(QLatin1Char('\n'));
 }
 
+// The mast pictogram, from the pixels compiled in: no image file to read at start.
+QIcon windowIconFromPixels() {
+    const QImage pixels(reinterpret_cast<const uchar*>(icon_pixels::kArgb), icon_pixels::kWidth,
+                        icon_pixels::kHeight, QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(pixels));
+}
+
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString serialFailureText(const platform::SerialResult& result) {
@@ -124,74 +140,33 @@ QString serialFailureText(const platform::SerialResult& result) {
 
 std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
     using cat::Command;
+    // One row per button reads better than one field per line.
+    // clang-format off
     static const CommandButton kButtons[] = {
-        {"btnRigModeCw",
-         "CW",
-         {116, 203, 80, 30},
-         &MyForm1::btnRigModeCw_Click,
-         Command::ModeCw,
-         &MyForm1::btnRigModeCw},
-        {"btnRigModeUsb",
-         "USB",
-         {288, 203, 80, 30},
-         &MyForm1::btnRigModeUsb_Click,
-         Command::ModeUsb,
-         &MyForm1::btnRigModeUsb},
-        {"btnRigModeLsb",
-         "LSB",
-         {374, 203, 80, 30},
-         &MyForm1::btnRigModeLsb_Click,
-         Command::ModeLsb,
-         &MyForm1::btnRigModeLsb},
-        {"btnRigModeFm",
-         "FM",
-         {30, 203, 80, 30},
-         &MyForm1::btnRigModeFm_Click,
-         Command::ModeFm,
-         &MyForm1::btnRigModeFm},
-        {"btnRigModeDig",
-         "DIG",
-         {202, 203, 80, 30},
-         &MyForm1::btnRigModeDig_Click,
-         Command::ModeDig,
-         &MyForm1::btnRigModeDig},
-        {"btnRigSetFreq",
-         "Set",
-         {288, 102, 80, 30},
-         &MyForm1::btnRigSetFreq_Click,
-         Command::SetFrequency,
-         &MyForm1::btnRigSetFreq},
-        {"btnRigLock",
-         "Lock",
-         {404, 283, 50, 20},
-         &MyForm1::btnRigLock_Click,
-         Command::Lock,
-         &MyForm1::btnRigLock},
-        {"btnRigUnlock",
-         "Unlock",
-         {404, 303, 50, 20},
-         &MyForm1::btnRigUnlock_Click,
-         Command::Unlock,
-         &MyForm1::btnRigUnlock},
-        {"btnRigVfoAB",
-         "VFO A/B",
-         {30, 293, 80, 30},
-         &MyForm1::btnRigVfoAB_Click,
-         Command::ToggleVfo,
-         &MyForm1::btnRigVfoAB},
-        {"btnRigSplitOn",
-         "Split ON",
-         {116, 293, 80, 30},
-         &MyForm1::btnRigSplitOn_Click,
-         Command::SplitOn,
-         &MyForm1::btnRigSplitOn},
-        {"btnRigSplitOff",
-         "Split OFF",
-         {202, 293, 80, 30},
-         &MyForm1::btnRigSplitOff_Click,
-         Command::SplitOff,
-         &MyForm1::btnRigSplitOff},
+        {"btnRigModeCw",  "CW",       {116, 203, 80, 30}, Command::ModeCw,
+          &MyForm1::btnRigModeCw_Click,       &MyForm1::btnRigModeCw},
+        {"btnRigModeUsb", "USB",      {288, 203, 80, 30}, Command::ModeUsb,
+          &MyForm1::btnRigModeUsb_Click,      &MyForm1::btnRigModeUsb},
+        {"btnRigModeLsb", "LSB",      {374, 203, 80, 30}, Command::ModeLsb,
+          &MyForm1::btnRigModeLsb_Click,      &MyForm1::btnRigModeLsb},
+        {"btnRigModeFm",  "FM",       {30, 203, 80, 30},  Command::ModeFm,
+          &MyForm1::btnRigModeFm_Click,       &MyForm1::btnRigModeFm},
+        {"btnRigModeDig", "DIG",      {202, 203, 80, 30}, Command::ModeDig,
+          &MyForm1::btnRigModeDig_Click,      &MyForm1::btnRigModeDig},
+        {"btnRigSetFreq", "Set",      {288, 102, 80, 30}, Command::SetFrequency,
+          &MyForm1::btnRigSetFreq_Click,      &MyForm1::btnRigSetFreq},
+        {"btnRigLock",    "Lock",     {404, 283, 50, 20}, Command::Lock,
+          &MyForm1::btnRigLock_Click,         &MyForm1::btnRigLock},
+        {"btnRigUnlock",  "Unlock",   {404, 303, 50, 20}, Command::Unlock,
+          &MyForm1::btnRigUnlock_Click,       &MyForm1::btnRigUnlock},
+        {"btnRigVfoAB",   "VFO A/B",  {30, 293, 80, 30},  Command::ToggleVfo,
+          &MyForm1::btnRigVfoAB_Click,        &MyForm1::btnRigVfoAB},
+        {"btnRigSplitOn", "Split ON", {116, 293, 80, 30}, Command::SplitOn,
+          &MyForm1::btnRigSplitOn_Click,      &MyForm1::btnRigSplitOn},
+        {"btnRigSplitOff", "Split OFF", {202, 293, 80, 30}, Command::SplitOff,
+          &MyForm1::btnRigSplitOff_Click,     &MyForm1::btnRigSplitOff},
     };
+    // clang-format on
     return kButtons;
 }
 
@@ -205,11 +180,20 @@ MyForm1::MyForm1(const QFont& window_font, QWidget* parent) : QWidget(parent) {
 MyForm1::~MyForm1() { Dispose(); }
 
 QFont MyForm1::sansSerif(double points) {
-    QFont font;
     // Liberation Sans has the metrics of the family the layout was drawn with and covers the
-    // Central European letters; so does DejaVu Sans, only wider.
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    // Central European letters; so does DejaVu Sans, only wider. Which one this machine has is
+    // found once: every later font names it alone, so that no size looks for the missing
+    // family again.
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        for (const QString& family : wanted) {
+            if (QFontDatabase::hasFamily(family)) return QStringList{family};
+        }
+        return wanted;
+    }();
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
@@ -223,15 +207,23 @@ void MyForm1::Dispose() {
     if (isVisible()) hide();
 }
 
+void MyForm1::Exit() {
+    // Every window closes, this one releasing the port as it goes, and the event loop ends.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
 void MyForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted()) Dispose();
 }
 
 void MyForm1::InitializeComponent(const QFont& window_font) {
+    // Before the first control: the menu bar asks for its standard icons as it is made.
+    LazyIconStyle::install();
     setObjectName(QStringLiteral("MyForm1"));
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/tessaly/tessaly-128.png")));
+    setWindowIcon(windowIconFromPixels());
     setFont(window_font);
     const LayoutScale scale(font());
 
@@ -287,7 +279,7 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     progressBar1->setValue(0);
     progressBar1->setTextVisible(false);
 
-    comboBox1 = place.combo("comboBox1", 608, 217);
+    comboBox1 = place.combo<PortBox>("comboBox1", 608, 217);
     btnOpenComPort = place.make<QPushButton>("btnOpenComPort", "Open", 717, 214, 70, 25);
     btnCloseComPort = place.make<QPushButton>("btnCloseComPort", "Close", 717, 250, 70, 25);
     lblComStatus = place.label("lblComStatus", "COM status:", 548, 287, 65, 13);
@@ -317,8 +309,11 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     textBox1->document()->setDocumentMargin(1);
     textBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A status longer than the box can show is there in full when the pointer rests on it.
-    connect(textBox1, &QPlainTextEdit::textChanged, this,
-            [this] { textBox1->setToolTip(textBox1->toPlainText()); });
+    connect(textBox1, &QPlainTextEdit::textChanged, this, [this] {
+        textBox1->setToolTip(textBox1->toPlainText());
+        // The operator's own words stay; no failure is put back over them.
+        if (!writing_status_) standing_failure_.clear();
+    });
 
     label1 = place.label("label1", "Frequency:", 27, 90, 60, 13);
     label2 = place.label("label2", "Mode:", 27, 187, 37, 13);
@@ -337,10 +332,11 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     radioBtnRigHz = place.make<QRadioButton>("radioBtnRigHz", "Hz", 236, 119, 38, 17);
     connect(radioBtnRigkHz, &QRadioButton::toggled, this, &MyForm1::updateUnitTabStops);
     updateUnitTabStops();
+    nameForAccessibility();
 
     bindClick(btnOpenComPort, &MyForm1::btnOpenComPort_Click);
     bindClick(btnCloseComPort, &MyForm1::btnCloseComPort_Click);
-    for (const CommandButton& b : commandButtons()) bindClick(this->*b.button, b.handler);
+    for (const CommandButton& b : commandButtons()) bindCommand(this->*b.button, b.handler);
 
     const QWidget* const tab_order[] = {
         comboBox1,     btnOpenComPort,   btnCloseComPort, btnRigModeCw,  btnRigModeUsb,
@@ -369,14 +365,56 @@ void MyForm1::runHandler(void (MyForm1::*handler)()) {
     try {
         (this->*handler)();
     } catch (const std::exception& e) {
-        setStatus(QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what())));
+        reportCommandFailure(QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
-        setStatus(QStringLiteral("Internal error"));
+        reportCommandFailure(QStringLiteral("Internal error"));
     }
 }
 
 void MyForm1::bindClick(QPushButton* button, void (MyForm1::*handler)()) {
     bindHandler(button, &QPushButton::clicked, handler);
+}
+
+void MyForm1::bindCommand(QPushButton* button, void (MyForm1::*handler)()) {
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        in_command_press_ = true;
+        runHandler(handler);  // lets nothing through
+        in_command_press_ = false;
+    });
+}
+
+void MyForm1::nameForAccessibility() {
+    // Each caption names its field. On Linux Qt names a combo box by its text, so there the
+    // caption is read through the buddy relation ("labelled by"); elsewhere, and for the line
+    // edits inside the combo boxes, by the accessible name.
+    const struct {
+        QLabel* caption;
+        QWidget* field;
+        QString name;
+    } captions[] = {
+        {label3, comboBox1, QStringLiteral("COM port")},
+        {label5, comboBoxBaudRate, QStringLiteral("Baud rate")},
+        {label1, txtRigFreq, QStringLiteral("Frequency")},
+        {lblComStatus, textBox1, QStringLiteral("COM status")},
+    };
+    for (const auto& [caption, field, name] : captions) {
+        caption->setBuddy(field);
+        caption->setAccessibleName(name);
+        field->setAccessibleName(name);
+        if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->setAccessibleName(name);
+    }
+    radioBtnRigkHz->setAccessibleDescription(QStringLiteral("Frequency in kilohertz"));
+    radioBtnRigHz->setAccessibleDescription(QStringLiteral("Frequency in hertz"));
+
+    // The bar's colour alone tells nothing to someone who cannot see it.
+    progressBar1->setAccessibleName(QStringLiteral("Port open"));
+    connect(progressBar1, &QProgressBar::valueChanged, this, &MyForm1::updateIndicatorDescription);
+    updateIndicatorDescription();
+}
+
+void MyForm1::updateIndicatorDescription() {
+    progressBar1->setAccessibleDescription(progressBar1->value() > 0 ? QStringLiteral("open")
+                                                                     : QStringLiteral("closed"));
 }
 
 void MyForm1::updateUnitTabStops() {
@@ -385,11 +423,7 @@ void MyForm1::updateUnitTabStops() {
     }
 }
 
-void MyForm1::exitToolStripMenuItem_Click() {
-    // Every window closes, this one releasing the port as it goes, and the event loop ends.
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
-}
+void MyForm1::exitToolStripMenuItem_Click() { Exit(); }
 
 void MyForm1::aboutToolStripMenuItem_Click() {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About"), aboutText(), QMessageBox::Ok,
@@ -402,13 +436,40 @@ void MyForm1::aboutToolStripMenuItem_Click() {
 void MyForm1::timer1_Tick() {}
 
 void MyForm1::findPorts() {
-    comboBox1->addItems(platform::SerialPort::portNames());
-    // The list offers the ports; the box itself starts empty until the operator chooses.
+    // The list is read when the operator opens it (and again at every opening), not here: the
+    // scan of the machine's tty devices would hold up the window's first frame. The box itself
+    // starts empty until the operator chooses.
     comboBox1->setCurrentIndex(-1);
     comboBox1->setEditText(QString());
 }
 
-void MyForm1::setStatus(const QString& text) { textBox1->setPlainText(text); }
+void MyForm1::setStatus(const QString& text) {
+    standing_failure_.clear();
+    writeStatus(text);
+}
+
+void MyForm1::reportCommandFailure(const QString& text) {
+    if (!in_command_press_) {
+        setStatus(text);
+        return;
+    }
+    // After several failures in a row, the text from before the first one comes back.
+    if (standing_failure_.isEmpty()) text_before_failure_ = textBox1->toPlainText();
+    writeStatus(text);
+    standing_failure_ = text;
+}
+
+void MyForm1::commandSucceeded() {
+    if (standing_failure_.isEmpty()) return;
+    standing_failure_.clear();
+    writeStatus(text_before_failure_);
+}
+
+void MyForm1::writeStatus(const QString& text) {
+    writing_status_ = true;
+    textBox1->setPlainText(text);
+    writing_status_ = false;
+}
 
 void MyForm1::btnOpenComPort_Click() {
     const QString name = comboBox1->currentText();
@@ -457,8 +518,12 @@ void MyForm1::sendFrame(const cat::Frame& frame) {
         return;
     }
     const platform::SerialResult written = serialPort1.write(frame.data(), frame.size());
-    if (!written.ok()) {
-        setStatus(serialFailureText(written));
+    if (written.ok()) {
+        commandSucceeded();
+    } else if (written.error == platform::SerialError::NotOpen) {
+        setStatus(kPortNotOpened);
+    } else {
+        reportCommandFailure(serialFailureText(written));
     }
 }
 
@@ -492,14 +557,14 @@ void MyForm1::btnRigSetFreq_Click() {
             sendFrame(typed.frame);
             return;
         case cat::TypedFrequency::Status::NotANumber:
-            setStatus(QStringLiteral("Frequency must be a whole number"));
+            reportCommandFailure(QStringLiteral("Frequency must be a whole number"));
             return;
         case cat::TypedFrequency::Status::OutOfRange:
-            setStatus(QStringLiteral("Frequency out of range: %1 to %2 %3")
-                          .arg(cat::kLowestTypedFrequency)
-                          .arg(cat::highest_typed_frequency(unit))
-                          .arg(unit == cat::FrequencyUnit::kHz ? QStringLiteral("kHz")
-                                                               : QStringLiteral("Hz")));
+            reportCommandFailure(QStringLiteral("Frequency out of range: %1 to %2 %3")
+                                     .arg(cat::kLowestTypedFrequency)
+                                     .arg(cat::highest_typed_frequency(unit))
+                                     .arg(unit == cat::FrequencyUnit::kHz ? QStringLiteral("kHz")
+                                                                          : QStringLiteral("Hz")));
             return;
     }
 }

@@ -54,3 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BcdCase{5, 2, {0x11, 0x22}, {0x05, 0x22}}));
 
 }  // namespace
+
+namespace {
+
+// Reading back: the same layout, counted in the same digits.
+TEST(FromBcd, ReadsWhatToBcdWroteInTheSameUnits) {
+    const struct {
+        std::uint32_t value;
+        std::uint32_t bcd_len;
+    } cases[] = {{14572500, 8}, {0, 8}, {99999999, 8}, {450, 3}, {12345, 5},
+                 {7, 1},        {0, 0}, {5, 2},        {1234, 4}};
+    for (const auto& c : cases) {
+        std::uint8_t buf[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+        cat::to_bcd_be(buf, c.value, c.bcd_len);
+        EXPECT_EQ(cat::from_bcd_be(buf, c.bcd_len), c.value) << c.value << " in " << c.bcd_len;
+    }
+}
+
+TEST(FromBcd, RefusesNibblesThatAreNoDigitsAndMoreThanEightDigits) {
+    const std::uint8_t frame[] = {0x14, 0x57, 0x25, 0x00, 0x01};
+    EXPECT_EQ(cat::from_bcd_be(frame, 8), 14572500u);
+    EXPECT_EQ(cat::from_bcd_be(frame, 9), std::nullopt);
+    const std::uint8_t high[] = {0x1A, 0x00};
+    EXPECT_EQ(cat::from_bcd_be(high, 4), std::nullopt);
+    EXPECT_EQ(cat::from_bcd_be(high, 1), 1u) << "the low nibble of an odd count is not read";
+    const std::uint8_t low[] = {0x0F};
+    EXPECT_EQ(cat::from_bcd_be(low, 2), std::nullopt);
+}
+
+}  // namespace

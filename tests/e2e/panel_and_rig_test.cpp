@@ -68,18 +68,19 @@ TEST_F(PanelAndRig, TypedFrequenciesReachTheRadioOrNothingIsSent) {
         const char* text;
         bool hz;
         std::optional<const char*> radio_hz;  // none: nothing may be sent
+        bool in_band = true;                  // false: sent, but the radio refuses to tune it
     } cases[] = {
         {"145725", false, "145725000"},
         {"7050", false, "7050000"},
         {"14250", false, "14250000"},
         {"  +14070  ", false, "14070000"},
-        {"999999", false, "999999000"},
+        {"999999", false, "999999000", false},
         {"145725000", true, "145725000"},
         {"145725009", true, "145725000"},  // the units digit of Hz is dropped
-        {"10", true, "10"},
-        {"9", true, "0"},
-        {"-5", true, "0"},
-        {"999999999", true, "999999990"},
+        {"10", true, "10", false},
+        {"9", true, "0", false},
+        {"-5", true, "0", false},
+        {"999999999", true, "999999990", false},
         {"1000000", false, std::nullopt},   // nine digits of 10 Hz steps
         {"42949673", false, std::nullopt},  // would wrap to 4 steps
         {"-1", false, std::nullopt},
@@ -100,8 +101,13 @@ TEST_F(PanelAndRig, TypedFrequenciesReachTheRadioOrNothingIsSent) {
             const auto report = rig->next();
             ASSERT_TRUE(report);
             EXPECT_EQ(report->bytes.substr(12), "01") << report->line;
-            EXPECT_EQ(report->state.at("a_hz"), *c.radio_hz) << report->line;
-            radio_hz = *c.radio_hz;
+            if (c.in_band) {
+                EXPECT_EQ(report->state.at("a_hz"), *c.radio_hz) << report->line;
+                radio_hz = *c.radio_hz;
+            } else {
+                EXPECT_TRUE(report->warned("outside the radio's bands")) << report->line;
+                EXPECT_EQ(report->state.at("a_hz"), radio_hz) << report->line;
+            }
         } else {
             // The operator is told, and the next frame the radio sees is the next button's.
             EXPECT_NE(answer.find("Frequency"), std::string::npos) << answer;

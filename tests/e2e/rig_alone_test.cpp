@@ -63,20 +63,25 @@ TEST_F(RigAlone, AnswersReadCommandsAndAcknowledgesSetCommands) {
         {{0x14, 0x57, 0x25, 0x00, 0x01}, {0x00}},                          // set frequency
         {{0x08, 0x00, 0x00, 0x00, 0x07}, {0x00}},                          // mode FM
         {{0x00, 0x00, 0x00, 0x00, 0x03}, {0x14, 0x57, 0x25, 0x00, 0x08}},  // read it back
-        {{0x00, 0x00, 0x00, 0x00, 0xE7}, {0x80}},                          // no signal, S0
+        {{0x00, 0x00, 0x00, 0x00, 0xE7}, {0x05}},                          // S5 by default
         {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0xFF}},                          // receiving
         {{0x00, 0x00, 0x00, 0x00, 0x08}, {0x00}},                          // PTT on
-        {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0x20}},                          // sending, split off
-        {{0x00, 0x00, 0x00, 0x00, 0x02}, {0x00}},                          // split on
-        {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0x00}},                          // sending, split on
-        {{0x00, 0x00, 0x00, 0x00, 0x88}, {0x00}},                          // PTT off
-        {{0x00, 0x00, 0x00, 0x00, 0x81}, {0x00}},                          // to VFO B
+        {{0x00, 0x00, 0x00, 0x00, 0x08}, {0xF0}},                          // again: refused
+        {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0x06}},        // sending, split off, power 6
+        {{0x00, 0x00, 0x00, 0x00, 0x02}, {0x00}},        // split on
+        {{0x00, 0x00, 0x00, 0x00, 0xF7}, {0x26}},        // sending, split on
+        {{0x00, 0x8C, 0x00, 0x00, 0xBB}, {0x00, 0x80}},  // EEPROM 008D: split on
+        {{0x00, 0x00, 0x00, 0x00, 0x88}, {0x00}},        // PTT off
+        {{0x00, 0x00, 0x00, 0x00, 0x81}, {0x00}},        // to VFO B
         {{0x00, 0x00, 0x00, 0x00, 0x03}, {0x00, 0x70, 0x50, 0x00, 0x00}},  // 7.050 MHz LSB
         {{0x03, 0x00, 0x00, 0x00, 0x07}, {0x00}},                          // CW-R: the radio has it
         {{0x00, 0x00, 0x00, 0x00, 0x03}, {0x00, 0x70, 0x50, 0x00, 0x03}},
         {{0x00, 0x00, 0x00, 0x00, 0x05}, {0x00}},  // clarifier: taken
         {{0x00, 0x00, 0x00, 0x00, 0x42}, {}},      // unknown: no answer
-        {{0x05, 0x00, 0x00, 0x00, 0x07}, {}},      // no such mode
+        {{0x05, 0x00, 0x00, 0x00, 0x07}, {0xF0}},  // no such mode: refused
+        {{0x88, 0x00, 0x00, 0x00, 0x07}, {0x00}},  // FM-N
+        {{0x00, 0x00, 0x00, 0x00, 0x03}, {0x00, 0x70, 0x50, 0x00, 0x88}},
+        {{0x00, 0x00, 0x00, 0x00, 0xBD}, {}},  // the FT-857 has no transmit meters
     };
     for (const auto& step : steps) {
         line->write(step.frame);
@@ -106,7 +111,8 @@ TEST_F(RigAlone, DecodesWithDummyBytesIgnoredAndReportsWhatItCannotTake) {
         EXPECT_NE(report.line.find("not BCD"), std::string::npos) << report.line;
         EXPECT_EQ(report.state.at("a_hz"), "14250000");
     }
-    EXPECT_EQ(line->drain(), Bytes{0x00}) << "only split on is acknowledged";
+    EXPECT_EQ(line->drain(), (Bytes{0x00, 0xF0, 0xF0, 0xF0, 0xF0}))
+        << "split on is taken, the bad mode and digits refused, the unknown opcode ignored";
 }
 
 TEST_F(RigAlone, LineSettingsTheRadioCannotReadAreGarbage) {
@@ -161,9 +167,16 @@ TEST_F(RigAlone, FramesCloserThanTheRadioTakesAreWarned) {
     const auto second = rig->next();
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(first->warned("may drop"));
-    EXPECT_TRUE(second->warned("the radio may drop frames closer than 90 ms"));
+    EXPECT_TRUE(second->warned("before the radio had answered it")) << second->line;
+    // A program that waits for each answer is never warned, however quick it is.
     std::this_thread::sleep_for(400ms);
-    EXPECT_FALSE(send({0x00, 0x00, 0x00, 0x00, 0x02}).warned("may drop"));
+    for (int i = 0; i < 5; ++i) {
+        line->write({0x00, 0x00, 0x00, 0x00, 0x03});
+        EXPECT_EQ(line->read(5).size(), 5u);
+        const auto report = rig->next();
+        ASSERT_TRUE(report);
+        EXPECT_TRUE(report->warnings.empty()) << report->warnings.front();
+    }
 }
 
 TEST_F(RigAlone, NoAckOptionKeepsSetCommandsSilentButReadsAnswered) {
@@ -174,6 +187,28 @@ TEST_F(RigAlone, NoAckOptionKeepsSetCommandsSilentButReadsAnswered) {
     EXPECT_EQ(line->drain(), (Bytes{0x01, 0x42, 0x50, 0x00, 0x01}));
 }
 
+TEST_F(RigAlone, MetersComeFromOptionsAndLinesOnStandardInput) {
+    startRig({"--model", "817", "--s-meter", "9", "--swr", "3"});
+    EXPECT_NE(rig->banner().find("Virtual FT-817"), std::string::npos) << rig->banner();
+    send({0x00, 0x00, 0x00, 0x00, 0xE7});
+    EXPECT_EQ(line->read(1), Bytes{0x09});
+    rig->process().writeLine("s-meter 12");
+    const auto said = rig->nextLine();
+    ASSERT_TRUE(said);
+    EXPECT_NE(said->find("meters: S-meter 12"), std::string::npos) << *said;
+    send({0x00, 0x00, 0x00, 0x00, 0xE7});
+    EXPECT_EQ(line->read(1), Bytes{0x0C});
+    send({0x00, 0x00, 0x00, 0x00, 0x08});
+    EXPECT_EQ(line->read(1), Bytes{0x00});
+    send({0x00, 0x00, 0x00, 0x00, 0xBD});
+    EXPECT_EQ(line->read(2), (Bytes{0x63, 0x42})) << "power 6, SWR 3; modulation 4, ALC 2";
+    rig->process().writeLine("swr 99");
+    const auto refused = rig->nextLine();
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("warning: \"swr 99\": a reading goes from 0 to 15"), std::string::npos)
+        << *refused;
+}
+
 TEST_F(RigAlone, AnswersNobodyReadIsNotLeftForTheNextProgram) {
     send({0x00, 0x00, 0x00, 0x00, 0x02});  // its 00 stays unread, as the panel never reads
     line.reset();
@@ -181,7 +216,7 @@ TEST_F(RigAlone, AnswersNobodyReadIsNotLeftForTheNextProgram) {
     line = std::make_unique<RigLine>(rig->port());
     EXPECT_EQ(line->drain(), Bytes{}) << "a real port that was closed has nothing waiting";
     send({0x00, 0x00, 0x00, 0x00, 0xE7});
-    EXPECT_EQ(line->read(1), Bytes{0x80});
+    EXPECT_EQ(line->read(1), Bytes{0x05});
 }
 
 TEST_F(RigAlone, GarbageOnTheLineNeverStopsIt) {
@@ -200,7 +235,7 @@ TEST_F(RigAlone, GarbageOnTheLineNeverStopsIt) {
     }
     line->drain();
     line->write({0x00, 0x00, 0x00, 0x00, 0xE7});
-    EXPECT_EQ(line->read(1), Bytes{0x80});
+    EXPECT_EQ(line->read(1), Bytes{0x05});
     const auto report = rig->next();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->bytes, "00 00 00 00 E7");
@@ -266,6 +301,9 @@ TEST(RigProgram, RefusesAWrongCommandLine) {
                                                  {"--frames", "0"},
                                                  {"--frames"},
                                                  {"--link", ""},
+                                                 {"--model", "897"},
+                                                 {"--swr", "16"},
+                                                 {"--s-meter"},
                                                  {"--colour"}}) {
         ChildProcess rig(RIG_PATH, args);
         EXPECT_EQ(rig.waitExit(5s), 2) << args[0];

@@ -106,6 +106,20 @@ TEST_F(StalledLine, StallsComingAndGoingDropOnlyTheTimedOutFrames) {
     expectOnLine(delivered);
 }
 
+TEST_F(StalledLine, ATimeOutGivesWayOnceACommandGoesOutAgain) {
+    openPty();
+    ASSERT_EQ(status(), "Port is openned");
+    stall();
+    press("btnRigModeCw");
+    EXPECT_EQ(status(), kStalledPress);
+    resume();
+    expectNothingOnLine();
+    press("btnRigModeUsb");
+    expectOnLine({cat::frame_for(cat::Command::ModeUsb)});
+    EXPECT_EQ(status(), "Port is openned")
+        << "once a command goes out again, the time-out no longer stands";
+}
+
 TEST_F(StalledLine, CloseOnAStalledLineIsPromptAndTheNextOpenStartsClean) {
     openPty();
     stall();

@@ -136,4 +136,66 @@ TEST_F(CommandButtons, UnitIsReadAtThePress) {
     EXPECT_EQ(pty->read(5), (Bytes{0x00, 0x70, 0x50, 0x00, 0x01}));  // 7050 kHz
 }
 
+// A failure that a command press reported gives way, at the next press that goes through, to
+// what the box held before it; the operator's own words are never replaced.
+struct StaleFailureCase {
+    std::vector<const char*> failing;  // frequencies typed and Set, each one refused
+    bool operator_types;               // the operator writes in the box after the failures
+};
+
+class StaleFailure : public WindowTest, public ::testing::WithParamInterface<StaleFailureCase> {};
+
+TEST_P(StaleFailure, GivesWayToTheTextBeforeItOnceAPressGoesThrough) {
+    const StaleFailureCase& c = GetParam();
+    openPty();
+    ASSERT_EQ(status(), kOpened);
+    for (const char* text : c.failing) {
+        typeFrequency(QString::fromLatin1(text));
+        press("btnRigSetFreq");
+        ASSERT_NE(status(), kOpened) << text << " is refused";
+    }
+    const QString failure = status();
+    if (c.operator_types) {
+        control<QPlainTextEdit>("textBox1")->setFocus();
+        QTest::keyClicks(control<QPlainTextEdit>("textBox1"), " (noted)");
+    }
+    const QString before_success = status();
+
+    typeFrequency("0");
+    press("btnRigSetFreq");
+    EXPECT_EQ(pty->read(5), (Bytes{0x00, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(status(), c.operator_types ? before_success : kOpened) << failure.toStdString();
+
+    // From then on presses leave the box as they find it.
+    control<QPlainTextEdit>("textBox1")->setPlainText("typed by the operator");
+    press("btnRigModeUsb");
+    EXPECT_EQ(pty->read(5), (Bytes{0x01, 0x00, 0x00, 0x00, 0x07}));
+    EXPECT_EQ(status(), "typed by the operator");
+}
+
+void PrintTo(const StaleFailureCase& c, std::ostream* os) {
+    for (const char* text : c.failing) *os << '"' << text << "\" ";
+    if (c.operator_types) *os << "then typed over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StaleFailure,
+                         ::testing::Values(StaleFailureCase{{"7,050"}, false},
+                                           StaleFailureCase{{"1000000"}, false},
+                                           StaleFailureCase{{"7,050", "1000000", ""}, false},
+                                           StaleFailureCase{{"7,050"}, true}));
+
+TEST_F(CommandButtons, PortTextsAfterAFailureStayAfterLaterPresses) {
+    openPty();
+    typeFrequency("7,050");
+    press("btnRigSetFreq");
+    EXPECT_EQ(status(), "Frequency must be a whole number");
+    // The second Open's answer replaces the failure and stays, like every text of the port's.
+    press("btnOpenComPort");
+    EXPECT_EQ(status(), "Port isn't openned");
+    typeFrequency("0");
+    press("btnRigSetFreq");
+    EXPECT_EQ(pty->read(5), (Bytes{0x00, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(status(), "Port isn't openned");
+}
+
 }  // namespace

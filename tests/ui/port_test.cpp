@@ -1,6 +1,9 @@
 // Opening and closing the port from the window, and what the status box and indicator show.
 #include <termios.h>
 
+#include <QProcess>
+#include <QSerialPortInfo>
+
 #include "window_fixture.h"
 
 namespace {
@@ -100,5 +103,63 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{nullptr, "-4800", "Baud rate must be a whole number above 0"},
                       OpenFailure{nullptr, "99999999999",
                                   "Baud rate must be a whole number above 0"}));
+
+QStringList listed(const QComboBox* box) {
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
+    return names;
+}
+
+TEST_F(PortHandling, ListAtFirstOpeningHoldsTheSystemsPortsInItsOrder) {
+    auto* box = control<QComboBox>("comboBox1");
+    QStringList expected;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        expected << info.portName();
+    }
+    box->showPopup();
+    EXPECT_EQ(listed(box), expected);
+    for (int i = 0; i < box->count(); ++i) {
+        EXPECT_FALSE(box->itemData(i, Qt::ToolTipRole).toString().isEmpty()) << i;
+    }
+    EXPECT_EQ(box->currentText(), "") << "opening the list chooses nothing";
+    box->hidePopup();
+}
+
+TEST_F(PortHandling, OpeningTheListAgainKeepsWhatIsTyped) {
+    auto* box = control<QComboBox>("comboBox1");
+    typePort(ptyPath());
+    box->lineEdit()->setCursorPosition(5);
+    for (int i = 0; i < 2; ++i) {
+        box->showPopup();
+        box->hidePopup();
+    }
+    EXPECT_EQ(box->currentText(), ptyPath());
+    EXPECT_EQ(box->lineEdit()->cursorPosition(), 5);
+    press("btnOpenComPort");
+    EXPECT_EQ(status(), "Port is openned");
+}
+
+// Stand-in USB adapters come and go in a private mount namespace while the window runs
+// (port_list_probe.cpp says how); each opening of the list shows the ports of that moment and
+// leaves the box's text alone, and the Down key in a box never opened finds the ports too.
+TEST(PortListHotPlug, AdaptersPluggedAndUnpluggedShowAtTheNextOpening) {
+    QProcess probe;
+    probe.start(QStringLiteral(PORT_LIST_PROBE_PATH), {QStringLiteral("hotplug")});
+    ASSERT_TRUE(probe.waitForFinished(30000)) << "the probe did not finish";
+    const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
+    if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 77) {
+        GTEST_SKIP() << "no private mount namespace here: " << err.toStdString();
+    }
+    ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    ASSERT_EQ(probe.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(out.toStdString(),
+              "text=\"\" entries=\n"
+              "text=\"\" entries=ttyUSB7[FTDI FT232R USB UART]\n"
+              "text=\"ttyUSB7\" entries=ttyACM0[/dev/ttyACM0],ttyUSB7[FTDI FT232R USB UART]\n"
+              "text=\"ttyUSB7\" entries=ttyACM0[/dev/ttyACM0]\n"
+              "text=\"ttyS9\" entries=\n"
+              "down: text=\"ttyUSB7\"\n");
+}
 
 }  // namespace

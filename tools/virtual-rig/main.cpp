@@ -1,5 +1,5 @@
-// tessaly-virtual-rig: a virtual FT-857 on a pseudo-terminal, for trying the panel (or any CAT
-// program) without a radio.
+// tessaly-virtual-rig: a virtual FT-857 or FT-817 on a pseudo-terminal, for trying the panel (or
+// any CAT program) without a radio.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -48,12 +48,15 @@ int main(int argc, char** argv) {
     sigaction(SIGHUP, &stop, nullptr);
     // A reader that goes away shows as a failed write, which ends the rig.
     signal(SIGPIPE, SIG_IGN);
+    // Meter lines come on standard input. Started in the background of a terminal, the rig must
+    // not be stopped for reading it: the read then fails and the input is left alone.
+    signal(SIGTTIN, SIG_IGN);
 
     // Each line at once, for a reader on a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         virtualrig::VirtualRig rig(*parsed.options, stdout);
-        return rig.run(stop_pipe[0]);
+        return rig.run(stop_pipe[0], STDIN_FILENO);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaly-virtual-rig: %s\n", e.what());
         return 1;

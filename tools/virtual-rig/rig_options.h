@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "rig_state.h"
 
 namespace virtualrig {
 
@@ -11,6 +14,8 @@ struct RigOptions {
     bool acknowledge = true;   // answer each set command with one 00 byte, as the radio does
     long frame_limit = 0;      // stop after this many frames; 0: run until told to stop
     bool state_lines = false;  // after each frame also print "state key=value ..."
+    Model model = Model::Ft857;
+    Meters meters;
 };
 
 struct ParsedOptions {
@@ -20,5 +25,10 @@ struct ParsedOptions {
 };
 
 ParsedOptions parse_options(int argc, char** argv);
+
+// Sets one meter from a line such as "swr 3" (names: s-meter, power, swr, alc, mod; values 0 to
+// 15), as typed on the rig's standard input. Returns what was wrong with the line; none when the
+// meter was set.
+std::optional<std::string> set_meter(std::string_view line, Meters& meters);
 
 }  // namespace virtualrig

@@ -1,19 +1,46 @@
 #include "rig_state.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "cat/from_bcd.h"
+#include "cat/bcd.h"
 #include "cat/radio.h"
 
 namespace virtualrig {
 namespace {
 
-// Receiver status: bit 7 set is squelch closed (no signal), S-meter (bits 3-0) at 0.
-constexpr std::uint8_t kRxStatusNoSignal = 0x80;
+// EEPROM bytes that CAT programs read, and which bits of them our state fills in. The addresses
+// are those Hamlib (rigs/yaesu/ft857.c, ft817.c) and flrig (FT857D.cxx) read.
+struct EepromMap {
+    std::uint16_t vfo;    // bit 0: VFO B in use
+    std::uint16_t dig;    // bits 7-5: the digital mode DIG stands for
+    std::uint16_t split;  // bit 7: split on
+};
+constexpr EepromMap kFt857Eeprom{0x0068, 0x0078, 0x008D};
+constexpr EepromMap kFt817Eeprom{0x0055, 0x0065, 0x007A};
+
+constexpr std::uint8_t kVfoBit = 0x01;
+constexpr std::uint8_t kSplitEepromBit = 0x80;
+constexpr int kDigShift = 5;
+
+// The digital mode USER-U in each radio's numbering (the FT-857 has RTTY-L and RTTY-U where the
+// FT-817 has one RTTY).
+constexpr std::uint8_t kUserUsb857 = 5;
+constexpr std::uint8_t kUserUsb817 = 4;
+
+// Receiver status: bit 7 set is squelch closed (no signal); the S-meter is bits 3-0.
+constexpr std::uint8_t kRxSquelchClosed = 0x80;
 // Transmitter status: in receive the radio answers all bits set; while it transmits, bit 7
-// (PTT) is clear and bit 5 is clear when split is on. Power meter (bits 3-0) at 0.
+// (PTT) is clear, bit 5 is set when split is on (as Hamlib's ft857.c/ft817.c and flrig's
+// FT857D.cxx/FT817.cxx read it) and bits 3-0 carry the power meter.
 constexpr std::uint8_t kTxStatusReceiving = 0xFF;
-constexpr std::uint8_t kTxStatusSplitOff = 0x20;
+constexpr std::uint8_t kTxStatusSplitOn = 0x20;
+// The transmit meters' answer in receive.
+constexpr std::uint8_t kTxMetersIdle = 0x00;
+
+const EepromMap& eepromMap(Model model) {
+    return model == Model::Ft817 ? kFt817Eeprom : kFt857Eeprom;
+}
 
 std::string modeText(std::uint8_t code) {
     if (const auto name = cat::mode_name(code)) return std::string(*name);
@@ -28,7 +55,22 @@ std::string hexByte(std::uint8_t b) {
     return buf;
 }
 
+std::string hexAddress(std::uint16_t address) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04X", address);
+    return buf;
+}
+
 const char* onOff(bool on) { return on ? "on" : "off"; }
+
+std::uint16_t addressOf(const cat::Frame& frame) {
+    return static_cast<std::uint16_t>((frame[0] << 8) | frame[1]);
+}
+
+bool isWakeUp(const cat::Frame& frame) {
+    return std::all_of(frame.begin(), frame.end(),
+                       [](std::uint8_t b) { return b == cat::kWakeUpByte; });
+}
 
 }  // namespace
 
@@ -51,58 +93,113 @@ std::string format_bytes(const std::uint8_t* data, std::size_t size) {
     return text;
 }
 
+RigState::RigState(Model model, const Meters& meters)
+    : model_(model),
+      meters_(meters),
+      dig_submode_(model == Model::Ft817 ? kUserUsb817 : kUserUsb857) {}
+
+std::uint8_t RigState::models() const { return model_ == Model::Ft817 ? cat::kFt817 : cat::kFt857; }
+
+std::uint8_t RigState::eepromByte(std::uint16_t address) const {
+    const auto stored = eeprom_.find(address);
+    std::uint8_t byte = stored == eeprom_.end() ? 0x00 : stored->second;
+    const EepromMap& map = eepromMap(model_);
+    if (address == map.vfo)
+        byte = static_cast<std::uint8_t>((byte & ~kVfoBit) | (b_in_use_ ? kVfoBit : 0));
+    if (address == map.split)
+        byte =
+            static_cast<std::uint8_t>((byte & ~kSplitEepromBit) | (split_ ? kSplitEepromBit : 0));
+    if (address == map.dig)
+        byte = static_cast<std::uint8_t>((byte & 0x1F) | (dig_submode_ << kDigShift));
+    return byte;
+}
+
+void RigState::writeEeprom(std::uint16_t address, std::uint8_t value) {
+    eeprom_[address] = value;
+    if (address == eepromMap(model_).dig)
+        dig_submode_ = static_cast<std::uint8_t>(value >> kDigShift);
+}
+
+std::uint8_t RigState::modeOnAir(const Vfo& vfo) const {
+    const cat::Band& broadcast = cat::kBroadcastBand;
+    if (vfo.steps_10hz >= broadcast.low_steps_10hz && vfo.steps_10hz <= broadcast.high_steps_10hz)
+        return cat::kModeWfm;
+    return vfo.mode;
+}
+
 RigState::Outcome RigState::apply(const cat::Frame& frame) {
+    return powered_on_ ? applyOn(frame) : applyWhileOff(frame);
+}
+
+RigState::Outcome RigState::applyWhileOff(const cat::Frame& frame) {
+    if (isWakeUp(frame))
+        return {"wake-up bytes: the radio wakes, waiting for power on", {}, false, false, {}};
+    if (frame[cat::kOpcodeIndex] == cat::op_info(cat::Op::PowerOn).opcode) {
+        powered_on_ = true;
+        return {"power on: the radio starts", {}, false, false, {}};
+    }
+    return {"the radio is switched off: ignored", {}, false, false, {}};
+}
+
+RigState::Outcome RigState::applyOn(const cat::Frame& frame) {
     using Kind = cat::RadioReading::Kind;
-    const cat::RadioReading reading = cat::read_as_radio(frame);
+    if (isWakeUp(frame))
+        return {"wake-up bytes: the radio is on and ignores them", {}, false, false, {}};
+    const cat::RadioReading reading = cat::read_as_radio(frame, models());
     switch (reading.kind) {
         case Kind::PanelCommand:
             return applyPanelCommand(*reading.command, frame);
         case Kind::RadioOnlyMode:
             inUse().mode = frame[0];
-            return {"mode " + modeText(frame[0]), {}, true};
+            return {"mode " + modeText(frame[0]), {}, true, false, {}};
         case Kind::UnknownMode:
             return {"set mode with mode code " + hexByte(frame[0]) +
-                        ", which the radio does not know: ignored",
+                        ", which the radio cannot be set to: refused",
                     {},
-                    false};
-        case Kind::OtherCommand: {
-            const cat::RadioOpInfo& op = *reading.other;
-            if (op.answer_bytes > 0) {
-                Outcome out{std::string(op.name), readAnswer(op.opcode), false};
-                out.meaning += ": answered " + format_bytes(out.answer.data(), out.answer.size()) +
-                               " (" + answerText(op.opcode) + ")";
-                return out;
-            }
-            if (op.op == cat::RadioOp::PttOn || op.op == cat::RadioOp::PttOff) {
-                ptt_ = op.op == cat::RadioOp::PttOn;
-                return {std::string(op.name) + (ptt_ ? " (nothing goes on the air here)" : ""),
-                        {},
-                        true};
-            }
-            return {std::string(op.name) + " (taken; not kept here)", {}, true};
-        }
+                    true,
+                    true,
+                    {}};
+        case Kind::OtherCommand:
+            return applyOther(*reading.op, frame);
         case Kind::UnknownOpcode:
             break;
     }
     return {"unknown opcode " + hexByte(frame[cat::kOpcodeIndex]) + ": the radio ignores it",
             {},
-            false};
+            false,
+            false,
+            {}};
+}
+
+RigState::Outcome RigState::setFrequency(const cat::Frame& frame) {
+    const std::string name(cat::info(cat::Command::SetFrequency).name);
+    const auto steps = cat::from_bcd_be(frame.data(), 8);
+    if (!steps) {
+        return {
+            name + " with digits that are not BCD (" + format_bytes(frame.data(), 4) + "): refused",
+            {},
+            true,
+            true,
+            {}};
+    }
+    if (cat::find_band(*steps) == nullptr) {
+        return {name + " " + format_mhz(*steps) + " MHz: refused, not tuned",
+                {},
+                true,
+                true,
+                {format_mhz(*steps) + " MHz is outside the radio's bands (" +
+                 std::string(cat::band_list()) + "): it stays on " +
+                 format_mhz(inUse().steps_10hz) + " MHz"}};
+    }
+    inUse().steps_10hz = *steps;
+    return {name + " " + format_mhz(*steps) + " MHz", {}, true, false, {}};
 }
 
 RigState::Outcome RigState::applyPanelCommand(cat::Command command, const cat::Frame& frame) {
     const std::string name(cat::info(command).name);
     switch (command) {
-        case cat::Command::SetFrequency: {
-            const auto steps = cat::from_bcd_be(frame.data(), 4);
-            if (!steps) {
-                return {name + " with digits that are not BCD (" + format_bytes(frame.data(), 4) +
-                            "): ignored",
-                        {},
-                        false};
-            }
-            inUse().steps_10hz = *steps;
-            return {name + " " + format_mhz(*steps) + " MHz", {}, true};
-        }
+        case cat::Command::SetFrequency:
+            return setFrequency(frame);
         case cat::Command::ModeLsb:
         case cat::Command::ModeUsb:
         case cat::Command::ModeCw:
@@ -126,41 +223,111 @@ RigState::Outcome RigState::applyPanelCommand(cat::Command command, const cat::F
             split_ = false;
             break;
     }
-    return {name, {}, true};
+    return {name, {}, true, false, {}};
 }
 
-std::vector<std::uint8_t> RigState::readAnswer(std::uint8_t opcode) const {
-    switch (opcode) {
-        case cat::kOpReadFrequencyMode: {
-            const cat::Frame digits = cat::set_frequency_frame(inUse().steps_10hz);
-            return {digits[0], digits[1], digits[2], digits[3], inUse().mode};
+RigState::Outcome RigState::applyOther(const cat::OpInfo& op, const cat::Frame& frame) {
+    const std::string name(op.name);
+    if (op.answer_bytes > 0) {
+        Outcome out{name, readAnswer(op.op, frame), false, false, {}};
+        out.meaning += ": answered " + format_bytes(out.answer.data(), out.answer.size()) + " (" +
+                       answerText(op.op, frame) + ")";
+        return out;
+    }
+    switch (op.op) {
+        case cat::Op::PttOn:
+        case cat::Op::PttOff: {
+            const bool on = op.op == cat::Op::PttOn;
+            // As Hamlib's ft857.c notes, the radio refuses PTT it already has.
+            if (on == ptt_)
+                return {
+                    name + ": " + (on ? "already transmitting" : "already receiving") + ", refused",
+                    {},
+                    true,
+                    true,
+                    {}};
+            ptt_ = on;
+            return {name + (ptt_ ? " (nothing goes on the air here)" : ""), {}, true, false, {}};
         }
-        case cat::kOpReadRxStatus:
-            return {kRxStatusNoSignal};
-        case cat::kOpReadTxStatus:
+        case cat::Op::PowerOff:
+            powered_on_ = false;
+            ptt_ = false;
+            return {
+                name + ": the radio switches off and now takes only power on", {}, true, false, {}};
+        case cat::Op::PowerOn:
+            return {name + ": the radio is on already", {}, false, false, {}};
+        case cat::Op::WriteEeprom: {
+            const std::uint16_t address = addressOf(frame);
+            writeEeprom(address, frame[2]);
+            writeEeprom(static_cast<std::uint16_t>(address + 1), frame[3]);
+            return {name + " " + hexAddress(address) + ": " + format_bytes(frame.data() + 2, 2),
+                    {},
+                    true,
+                    false,
+                    {}};
+        }
+        default:
+            return {name + " (taken; not kept here)", {}, op.acknowledged, false, {}};
+    }
+}
+
+std::vector<std::uint8_t> RigState::readAnswer(cat::Op op, const cat::Frame& frame) const {
+    switch (op) {
+        case cat::Op::ReadFrequencyMode: {
+            const cat::Frame digits = cat::set_frequency_frame(inUse().steps_10hz);
+            return {digits[0], digits[1], digits[2], digits[3], modeOnAir(inUse())};
+        }
+        case cat::Op::ReadRxStatus:
+            return {static_cast<std::uint8_t>((meters_.s_meter == 0 ? kRxSquelchClosed : 0) |
+                                              (meters_.s_meter & 0x0F))};
+        case cat::Op::ReadTxStatus:
             if (!ptt_) return {kTxStatusReceiving};
-            return {static_cast<std::uint8_t>(split_ ? 0x00 : kTxStatusSplitOff)};
+            return {static_cast<std::uint8_t>((split_ ? kTxStatusSplitOn : 0) |
+                                              (meters_.power & 0x0F))};
+        case cat::Op::ReadEeprom: {
+            const std::uint16_t address = addressOf(frame);
+            return {eepromByte(address), eepromByte(static_cast<std::uint16_t>(address + 1))};
+        }
+        case cat::Op::ReadTxMeters:
+            // Hamlib's ft817.c: power in the high and SWR in the low nibble of the first byte,
+            // modulation and ALC in the second.
+            if (!ptt_) return std::vector<std::uint8_t>(cat::kTxMetersIdleBytes, kTxMetersIdle);
+            return {static_cast<std::uint8_t>((meters_.power << 4) | (meters_.swr & 0x0F)),
+                    static_cast<std::uint8_t>((meters_.mod << 4) | (meters_.alc & 0x0F))};
         default:
             return {};
     }
 }
 
-std::string RigState::answerText(std::uint8_t opcode) const {
-    switch (opcode) {
-        case cat::kOpReadFrequencyMode:
-            return format_mhz(inUse().steps_10hz) + " MHz " + modeText(inUse().mode);
-        case cat::kOpReadRxStatus:
-            return "squelch closed, S0";
+std::string RigState::answerText(cat::Op op, const cat::Frame& frame) const {
+    switch (op) {
+        case cat::Op::ReadFrequencyMode:
+            return format_mhz(inUse().steps_10hz) + " MHz " + modeText(modeOnAir(inUse()));
+        case cat::Op::ReadRxStatus:
+            return meters_.s_meter == 0 ? "squelch closed, S0"
+                                        : "S-meter " + std::to_string(meters_.s_meter);
+        case cat::Op::ReadTxStatus:
+            return ptt_ ? std::string("transmitting, split ") + onOff(split_) + ", power " +
+                              std::to_string(meters_.power)
+                        : "receiving";
+        case cat::Op::ReadEeprom:
+            return "EEPROM " + hexAddress(addressOf(frame));
+        case cat::Op::ReadTxMeters:
+            return ptt_ ? "power " + std::to_string(meters_.power) + ", SWR " +
+                              std::to_string(meters_.swr) + ", modulation " +
+                              std::to_string(meters_.mod) + ", ALC " + std::to_string(meters_.alc)
+                        : "receiving: no meters";
         default:
-            return ptt_ ? std::string("transmitting, split ") + onOff(split_) : "receiving";
+            return {};
     }
 }
 
 std::string RigState::describe() const {
-    auto vfo = [](const char* name, const Vfo& v, bool in_use) {
+    auto vfo = [this](const char* name, const Vfo& v, bool in_use) {
         return std::string("VFO ") + name + (in_use ? " (in use) " : " ") +
-               format_mhz(v.steps_10hz) + " MHz " + modeText(v.mode);
+               format_mhz(v.steps_10hz) + " MHz " + modeText(modeOnAir(v));
     };
+    if (!powered_on_) return "switched off";
     std::string text = vfo("A", a_, !b_in_use_) + ", " + vfo("B", b_, b_in_use_) + ", lock " +
                        onOff(locked_) + ", split " + onOff(split_);
     if (ptt_) text += ", transmitting";
@@ -168,12 +335,15 @@ std::string RigState::describe() const {
 }
 
 std::string RigState::keyValues() const {
-    char buf[200];
+    char buf[240];
     std::snprintf(buf, sizeof buf,
-                  "vfo=%s a_hz=%llu a_mode=%s b_hz=%llu b_mode=%s lock=%s split=%s ptt=%s",
+                  "vfo=%s a_hz=%llu a_mode=%s b_hz=%llu b_mode=%s lock=%s split=%s ptt=%s "
+                  "power=%s",
                   b_in_use_ ? "B" : "A", static_cast<unsigned long long>(a_.steps_10hz) * 10,
-                  modeText(a_.mode).c_str(), static_cast<unsigned long long>(b_.steps_10hz) * 10,
-                  modeText(b_.mode).c_str(), onOff(locked_), onOff(split_), onOff(ptt_));
+                  modeText(modeOnAir(a_)).c_str(),
+                  static_cast<unsigned long long>(b_.steps_10hz) * 10,
+                  modeText(modeOnAir(b_)).c_str(), onOff(locked_), onOff(split_), onOff(ptt_),
+                  onOff(powered_on_));
     return buf;
 }
 

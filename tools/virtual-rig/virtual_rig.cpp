@@ -39,18 +39,10 @@ std::string clockText() {
 
 std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-std::string join(const std::vector<std::string>& parts, const char* separator) {
-    std::string text;
-    for (const std::string& part : parts) {
-        if (!text.empty()) text += separator;
-        text += part;
-    }
-    return text;
-}
-
 }  // namespace
 
-VirtualRig::VirtualRig(const RigOptions& options, std::FILE* out) : options_(options), out_(out) {
+VirtualRig::VirtualRig(const RigOptions& options, std::FILE* out)
+    : options_(options), out_(out), session_(options.model, options.meters, options.acknowledge) {
     // A program that applies no line settings of its own finds the system's rate and stop bits,
     // and is then told so.
     pty::RawPair pair = pty::openRaw();
@@ -95,36 +87,67 @@ void VirtualRig::makeLink() {
     link_made_ = true;
 }
 
-int VirtualRig::run(int stop_fd) {
+int VirtualRig::run(int stop_fd, int input_fd) {
+    const char* model = options_.model == Model::Ft817 ? "FT-817" : "FT-857";
     std::fprintf(out_, "%s\n", port_path_.c_str());
     std::fprintf(out_,
-                 "Virtual FT-857 at %d baud, 8 data bits, no parity, 2 stop bits. Open the port "
+                 "Virtual %s at %d baud, 8 data bits, no parity, 2 stop bits. Open the port "
                  "above%s%s in the panel at %d baud. Ctrl+C stops.\n",
-                 options_.baud, link_made_ ? " or " : "",
+                 model, options_.baud, link_made_ ? " or " : "",
                  link_made_ ? options_.link_path.c_str() : "", options_.baud);
     printState("ready");
 
     while (!done_) {
         int timeout_ms = -1;
-        if (const auto due = assembler_.deadline()) {
+        if (const auto due = session_.deadline()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
             timeout_ms = static_cast<int>(std::max<std::int64_t>(left.count(), 0)) + 1;
         }
         if (hung_up_) {
             timeout_ms = timeout_ms < 0 ? kHungUpPollMs : std::min(timeout_ms, kHungUpPollMs);
         }
-        pollfd fds[2] = {{stop_fd, POLLIN, 0}, {master_fd_, POLLIN, 0}};
-        const int polled = poll(fds, hung_up_ ? 1 : 2, timeout_ms);
+        // The port's place is taken by the input when no program has the port open.
+        pollfd fds[3] = {{stop_fd, POLLIN, 0}, {input_fd, POLLIN, 0}, {master_fd_, POLLIN, 0}};
+        const int polled = poll(fds, hung_up_ ? 2 : 3, timeout_ms);
         if (polled < 0 && errno != EINTR) {
             std::fprintf(stderr, "tessaly-virtual-rig: %s\n", systemError("poll").c_str());
             return 1;
         }
         if (polled > 0 && fds[0].revents != 0) break;
+        if (polled > 0 && fds[1].revents != 0) readInput(input_fd);
         readPort();
-        if (const auto dropped = assembler_.expire(Clock::now())) onDropped(*dropped);
+        if (const auto dropped = session_.expire(Clock::now())) report(*dropped);
     }
-    print("stopped after " + std::to_string(frames_) + (frames_ == 1 ? " frame" : " frames"));
+    const long frames = session_.frames();
+    print("stopped after " + std::to_string(frames) + (frames == 1 ? " frame" : " frames"));
     return 0;
+}
+
+void VirtualRig::readInput(int& input_fd) {
+    char buf[256];
+    const ssize_t n = ::read(input_fd, buf, sizeof buf);
+    if (n <= 0) {
+        // The end of the input (or a terminal gone) leaves the meters as they are.
+        if (n == 0 || (errno != EINTR && errno != EAGAIN)) input_fd = -1;
+        return;
+    }
+    input_.append(buf, static_cast<std::size_t>(n));
+    for (std::size_t eol; (eol = input_.find('\n')) != std::string::npos;) {
+        const std::string line = input_.substr(0, eol);
+        input_.erase(0, eol + 1);
+        if (line.empty()) continue;
+        Meters meters = session_.state().meters();
+        if (const auto problem = set_meter(line, meters)) {
+            print("warning: " + *problem);
+        } else {
+            session_.state().setMeters(meters);
+            print("meters: S-meter " + std::to_string(meters.s_meter) + ", power " +
+                  std::to_string(meters.power) + ", SWR " + std::to_string(meters.swr) + ", ALC " +
+                  std::to_string(meters.alc) + ", modulation " + std::to_string(meters.mod));
+        }
+    }
+    // A line that never ends is not a meter setting.
+    if (input_.size() > 1024) input_.clear();
 }
 
 void VirtualRig::readPort() {
@@ -136,13 +159,14 @@ void VirtualRig::readPort() {
             std::uint8_t buf[256];
             const ssize_t n = ::read(master_fd_, buf, sizeof buf);
             if (n > 0) {
-                const auto at = Clock::now();
-                for (const auto& event : assembler_.feed(buf, static_cast<std::size_t>(n), at)) {
-                    if (event.kind == FrameAssembler::Event::Kind::Frame) {
-                        onFrame(event);
-                    } else {
-                        onDropped(event);
-                    }
+                termios tio{};
+                const std::vector<std::string> problems = tcgetattr(master_fd_, &tio) == 0
+                                                              ? line_problems(tio, options_.baud)
+                                                              : std::vector<std::string>{};
+                const auto replies =
+                    session_.feed(buf, static_cast<std::size_t>(n), Clock::now(), problems);
+                for (const auto& reply : replies) {
+                    report(reply);
                     if (done_) return;
                 }
                 continue;
@@ -175,46 +199,12 @@ void VirtualRig::forgetStaleAnswers() {
     answered_since_open_ = false;
 }
 
-void VirtualRig::onFrame(const FrameAssembler::Event& event) {
-    ++frames_;
-    if (last_frame_at_) {
-        const auto apart = std::chrono::duration_cast<std::chrono::milliseconds>(
-            event.first_byte_at - *last_frame_at_);
-        if (apart < kMinFrameInterval) {
-            print("warning: this frame came " + std::to_string(apart.count()) +
-                  " ms after the one before; the radio may drop frames closer than " +
-                  std::to_string(kMinFrameInterval.count()) + " ms");
-        }
-    }
-    last_frame_at_ = event.first_byte_at;
-
-    cat::Frame frame{};
-    std::copy_n(event.bytes.begin(), frame.size(), frame.begin());
-    const std::string bytes = format_bytes(frame.data(), frame.size());
-
-    termios tio{};
-    const std::vector<std::string> problems = tcgetattr(master_fd_, &tio) == 0
-                                                  ? line_problems(tio, options_.baud)
-                                                  : std::vector<std::string>{};
-    if (!problems.empty()) {
-        print("warning: " + join(problems, "; ") + ": the radio would see garbage");
-        printState(bytes + "  not taken: garbled on this line");
-    } else {
-        const RigState::Outcome outcome = state_.apply(frame);
-        if (!outcome.answer.empty()) {
-            answer(outcome.answer);
-        } else if (outcome.set_command && options_.acknowledge) {
-            answer({0x00});
-        }
-        printState(bytes + "  " + outcome.meaning);
-    }
-    if (options_.frame_limit > 0 && frames_ >= options_.frame_limit) done_ = true;
-}
-
-void VirtualRig::onDropped(const FrameAssembler::Event& event) {
-    print("warning: " + format_bytes(event.bytes.data(), event.bytes.size()) +
-          " dropped: no next byte within " + std::to_string(kMaxByteGap.count()) +
-          " ms, so the radio starts a new frame");
+void VirtualRig::report(const RigSession::Reply& reply) {
+    if (!reply.answer.empty()) answer(reply.answer);
+    for (const std::string& warning : reply.warnings) print("warning: " + warning);
+    if (reply.line.empty()) return;  // a drop: its warning says it all
+    printState(reply.line);
+    if (options_.frame_limit > 0 && session_.frames() >= options_.frame_limit) done_ = true;
 }
 
 void VirtualRig::answer(const std::vector<std::uint8_t>& bytes) {
@@ -229,9 +219,10 @@ void VirtualRig::print(const std::string& text) {
 }
 
 void VirtualRig::printState(const std::string& head) {
-    print(head + "  | " + state_.describe());
+    print(head + "  | " + session_.state().describe());
     if (options_.state_lines) {
-        std::fprintf(out_, "state %s frames=%ld\n", state_.keyValues().c_str(), frames_);
+        std::fprintf(out_, "state %s frames=%ld\n", session_.state().keyValues().c_str(),
+                     session_.frames());
         if (std::fflush(out_) != 0 || std::ferror(out_)) done_ = true;
     }
 }

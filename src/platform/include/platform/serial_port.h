@@ -5,8 +5,11 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace platform {
+
+class NetworkLine;
 
 // What went wrong on the serial line, told apart so that the window can say it plainly.
 enum class SerialError {
@@ -32,6 +35,11 @@ struct SerialResult {
 
 // The line to the transceiver's CAT socket: 8 data bits, no parity, 2 stop bits, no flow
 // control, DTR and RTS not asserted. The port only sends; nothing here reads from it.
+//
+// The line is a local serial port, or a serial server on the network when the name says so:
+// rfc2217://HOST:PORT sets the server's port as a local one is set (Telnet COM Port Control),
+// tcp://HOST:PORT is a raw stream over which the server's own line settings hold. Either kind
+// gives the same results and is opened, written and closed the same way.
 class SerialPort {
 public:
     static constexpr int kWriteTimeoutMs = 500;
@@ -44,10 +52,12 @@ public:
     // The names of the machine's serial ports, each usable as a name for open().
     static QStringList portNames();
 
-    // Opens `name` (a short name such as ttyUSB0, or a full path such as /dev/pts/7) at
-    // `baud_rate`. Fails with AccessRefused when another program holds the port or access is
-    // denied. On failure the port stays closed. Calling it on an open port is a caller's error
-    // and fails with OpenFailed, leaving the open port as it was.
+    // Opens `name` (a short name such as ttyUSB0, a full path such as /dev/pts/7, or a server
+    // such as rfc2217://192.0.2.7:2000) at `baud_rate`. Fails with AccessRefused when another
+    // program holds a local port or access is denied, and with NotFound for a port or host that
+    // does not exist. Opening a server takes at most 3 s, whatever the network does. On failure
+    // the port stays closed. Calling it on an open port is a caller's error and fails with
+    // OpenFailed, leaving the open port as it was.
     SerialResult open(const QString& name, std::int32_t baud_rate);
 
     // Closes the port; harmless when it is not open. The same object can be opened again.
@@ -80,6 +90,10 @@ private:
     SerialResult writeThroughQt(const std::uint8_t* data, std::size_t size);
 
     QSerialPort port_;
+    // While a line on the network is open: the line, and the name and rate it was opened with.
+    std::unique_ptr<NetworkLine> network_;
+    QString network_name_;
+    std::int32_t network_baud_ = 0;
 };
 
 }  // namespace platform

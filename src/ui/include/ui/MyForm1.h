@@ -24,6 +24,8 @@ class QTimer;
 
 namespace Project4 {
 
+class PortBox;
+
 // The panel's one window: a menu bar along the top and, below it, the controls at fixed places
 // in a scrolling area, laid out for the window font (see LayoutScale). Every control, menu item
 // and the timer carry their member name as object name, so that they can be found by name
@@ -48,6 +50,10 @@ public:
     // with the window.
     void Dispose();
 
+    // Ends the program as File > Exit does: every window closes, this one releasing the port as
+    // it goes, and the event loop ends with status 0.
+    void Exit();
+
     // Texts the window reports in its status box.
     static const QString kPortNotOpened;
     static const QString kSelectPortSettings;
@@ -57,15 +63,15 @@ public:
     static const QString kPortClosed;
 
     // One row per transceiver command button: its object name (also its member's name), its
-    // text and place in the design, the handler its click runs and the command that handler
-    // sends. "Set" sends the frequency typed; every other command its fixed frame. A new
+    // text and place in the design, the command it sends, the handler its click runs and its
+    // member. "Set" sends the frequency typed; every other command its fixed frame. A new
     // command is one row here plus its handler.
     struct CommandButton {
         const char* name;
         const char* text;
         QRect design;
-        void (MyForm1::*handler)();
         cat::Command command;
+        void (MyForm1::*handler)();
         QPushButton* MyForm1::*button;
     };
     static std::span<const CommandButton> commandButtons();
@@ -99,7 +105,14 @@ private:
     void sendFrame(const cat::Frame& frame);
     // Sends the command of the row whose handler is `handler`.
     void sendCommandOf(void (MyForm1::*handler)());
+    // A status text of its own: it stays until the next one, or until the operator edits it.
     void setStatus(const QString& text);
+    // A failure that a command button's press reports. Once a later press goes through, the box
+    // shows again what it held before the failure, unless something else was written or typed
+    // there in between: the operator is never left with a failure that no longer holds.
+    void reportCommandFailure(const QString& text);
+    void commandSucceeded();
+    void writeStatus(const QString& text);
 
     // Binds a signal to a handler; a failure inside the handler becomes a status text instead of
     // leaving the event loop.
@@ -107,12 +120,27 @@ private:
     void bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)());
     void runHandler(void (MyForm1::*handler)());
     void bindClick(QPushButton* button, void (MyForm1::*handler)());
+    // The same for a button that sends the radio a command.
+    void bindCommand(QPushButton* button, void (MyForm1::*handler)());
+
+    // Names for assistive technology where a control's text does not say what it is; the
+    // captions become their fields' buddies, read as "labelled by".
+    void nameForAccessibility();
+    void updateIndicatorDescription();
 
     // Only the selected unit button is a Tab stop, so Tab enters the pair at the selected one
     // and leaves it with the next press.
     void updateUnitTabStops();
 
     bool disposed_ = false;
+    // While a command button's handler runs.
+    bool in_command_press_ = false;
+    // While the window itself writes the status box, as opposed to the operator typing there.
+    bool writing_status_ = false;
+    // The failure a command press wrote and the text the box held before it; `standing_failure_`
+    // is empty when none stands.
+    QString standing_failure_;
+    QString text_before_failure_;
     platform::SerialPort serialPort1;
     QTimer* timer1 = nullptr;
 
@@ -125,7 +153,7 @@ private:
     QWidget* clientPanel = nullptr;
 
     QProgressBar* progressBar1 = nullptr;
-    QComboBox* comboBox1 = nullptr;
+    PortBox* comboBox1 = nullptr;
     QPushButton* btnOpenComPort = nullptr;
     QPushButton* btnCloseComPort = nullptr;
     QLabel* lblComStatus = nullptr;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs the several-addresses test where localhost really has two addresses: in a private mount
-# namespace whose /etc/hosts lists both loopback addresses, in each order. Exit 77 (skipped)
+# Runs a several-addresses test (the TCP link's, unless a program and test are given) where
+# localhost really has two addresses: in a private mount namespace whose /etc/hosts lists both
+# loopback addresses, in each order. Exit 77 (skipped)
 # where this machine cannot make such a namespace.
 set -u
 net_tests=$1
-test_name=ClientTest.TriesTheNextAddressWhenTheFirstRefuses
+test_name=${2:-ClientTest.TriesTheNextAddressWhenTheFirstRefuses}
 
 if ! unshare -rm true 2>/dev/null; then
   echo "no private mount namespace here; skipped"

@@ -1,0 +1,107 @@
+#include "x_display.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+XServer::XServer() {
+    int number[2];
+    if (pipe(number) != 0) throw std::runtime_error("pipe");
+    const std::string fd = std::to_string(number[1]);
+    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
+                          "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, number[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    const int spawned =
+        posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(number[1]);
+    if (spawned != 0) {
+        close(number[0]);
+        throw std::runtime_error("cannot start Xvfb");
+    }
+    // Xvfb writes its display number once it accepts clients.
+    std::string digits;
+    char c = 0;
+    pollfd ready{number[0], POLLIN, 0};
+    while (poll(&ready, 1, 10000) > 0 && read(number[0], &c, 1) == 1 && c != '\n') digits += c;
+    close(number[0]);
+    if (digits.empty()) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        throw std::runtime_error("Xvfb did not start");
+    }
+    display_ = ":" + digits;
+}
+
+XServer::~XServer() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+MapWatch::MapWatch(const std::string& display) {
+    connection_ = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        throw std::runtime_error("cannot connect to " + display);
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
+    if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {
+        std::free(error);
+        throw std::runtime_error("cannot watch the root window");
+    }
+}
+
+MapWatch::~MapWatch() { xcb_disconnect(connection_); }
+
+void MapWatch::drain() {
+    xcb_flush(connection_);
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
+}
+
+long long MapWatch::waitForMap(int timeout_ms) {
+    const long long deadline = monotonicNs() + static_cast<long long>(timeout_ms) * 1'000'000;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const long long at = monotonicNs();
+            bool mapped = false;
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+                mapped = map->event == root && !map->override_redirect;
+            }
+            std::free(event);
+            if (mapped) return at;
+        }
+        const long long left_ms = (deadline - monotonicNs()) / 1'000'000;
+        if (left_ms <= 0 || xcb_connection_has_error(connection_)) return 0;
+        pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
+        poll(&ready, 1, static_cast<int>(left_ms));
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/serial_port.h"
+
+namespace platform {
+
+class Rfc2217Session;
+
+// Where a network line goes, read from a port name such as rfc2217://radio.lan:2000,
+// tcp://192.0.2.7:3001 or rfc2217://[2001:db8::7]:2000.
+struct NetworkAddress {
+    enum class Kind { Raw, Rfc2217 };
+    Kind kind = Kind::Raw;
+    QString host;  // a name or a numeric address, without the brackets of an IPv6 one
+    quint16 port = 0;
+};
+
+// Whether `name` names a network line (it starts with rfc2217:// or tcp://, in any case); every
+// other name is a local port.
+bool isNetworkName(const QString& name);
+
+// The address a network name gives; none when it is not of the form SCHEME://HOST:PORT with a
+// port from 1 to 65535.
+std::optional<NetworkAddress> parseNetworkName(const QString& name);
+
+// The line to a radio behind a serial server on the network (ser2net and the like), over TCP:
+// raw, where the server's own line settings hold, or with Telnet COM Port Control (RFC 2217),
+// where the server sets its port to the panel's baud rate, 8 data bits, no parity, 2 stop bits
+// and no flow control, with DTR and RTS off. Reports like the serial port; it only sends, and
+// what the far line sends back is read and dropped.
+class NetworkLine {
+public:
+    // The most an open may take, name look-up, connecting and negotiating together.
+    static constexpr int kOpenTimeoutMs = 3000;
+    // How long Close waits for the server to end its side too.
+    static constexpr int kCloseWaitMs = 200;
+
+    NetworkLine();
+    ~NetworkLine();
+    NetworkLine(const NetworkLine&) = delete;
+    NetworkLine& operator=(const NetworkLine&) = delete;
+
+    // Connects to the server `name` gives, trying every address the host resolves to, and
+    // negotiates the line when it is rfc2217://. Failures say why: "no such host", "connection
+    // refused", "no answer within 3 s", "the server refused 4800 baud", ... On failure the line
+    // stays closed and nothing of the attempt is left open.
+    SerialResult open(const QString& name, std::int32_t baud_rate);
+
+    // Ends the session in order: what was sent still goes out, then the connection is closed.
+    void close();
+
+    bool isOpen() const { return open_; }
+
+    // Sends `size` bytes as one piece within SerialPort::kWriteTimeoutMs. A connection the
+    // server closed fails with WriteFailed. A time-out with none of the bytes sent leaves the
+    // line as it was; one after part of them was sent drops the connection at once (a torn
+    // frame must not reach the radio), says so with dropped_queued, and every later write
+    // fails until the line is closed and opened again.
+    SerialResult write(const std::uint8_t* data, std::size_t size);
+
+private:
+    SerialResult negotiate(std::chrono::steady_clock::time_point deadline);
+    // Reads and drops what has come in; false (and the line marked broken) at its end.
+    bool drainInput(std::vector<std::uint8_t>& answers);
+    void markBroken(const QString& detail);
+    void closeDescriptor();
+
+    int fd_ = -1;
+    bool open_ = false;
+    QString broken_;  // why every write fails, once the connection is gone
+    std::unique_ptr<Rfc2217Session> session_;
+};
+
+}  // namespace platform

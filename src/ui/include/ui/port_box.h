@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+
+class QKeyEvent;
+class QWheelEvent;
+
+namespace Project4 {
+
+// The port box: an editable combo box whose list holds the machine's serial ports, read afresh
+// each time the operator opens it, so that an adapter plugged in after start appears and an
+// unplugged one goes. Nothing is read before the list is first wanted: listing the ports looks
+// at every tty device and would slow the window's start. Each entry's tooltip tells which
+// adapter it is. Reading the list never changes what is typed or chosen in the box.
+class PortBox : public QComboBox {
+public:
+    explicit PortBox(QWidget* parent = nullptr);
+
+    // Reads the machine's ports into the list now.
+    void refresh();
+
+    void showPopup() override;
+
+protected:
+    // Stepping through the list with the keys or the wheel reads it first, once.
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void listOnce();
+    void refreshKeepingOldOnFailure();
+
+    bool listed_ = false;
+};
+
+}  // namespace Project4

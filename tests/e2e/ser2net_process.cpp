@@ -1,0 +1,110 @@
+#include "ser2net_process.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+// A port nobody listens on now: bound to 0 and let go again.
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) throw std::runtime_error("no socket for a free port");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(fd);
+    if (!ok) throw std::runtime_error("no free port");
+    return ntohs(address.sin_port);
+}
+
+// Whether something listens on 127.0.0.1:`port`, read from the kernel's table of sockets rather
+// than by connecting, which would make ser2net open the line.
+bool listening(int port) {
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (local == wanted && state == "0A") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Ser2netProcess::Ser2netProcess(const std::string& device, const std::string& line_settings) {
+    if (std::string(SER2NET_PATH).empty()) {
+        throw std::runtime_error("ser2net is not installed; scripts/deps.sh installs it");
+    }
+    // A port found free may be taken before ser2net binds it; then other ports are tried.
+    for (int attempt = 1;; ++attempt) {
+        rfc2217_port_ = freePort();
+        do {
+            raw_port_ = freePort();
+        } while (raw_port_ == rfc2217_port_);
+        config_path_ = testing::TempDir() + "tessaly-ser2net-" + std::to_string(getpid()) + "-" +
+                       std::to_string(rfc2217_port_) + ".yaml";
+        std::ofstream config(config_path_);
+        config << "%YAML 1.1\n---\n"
+               << "connection: &radio\n"
+               << "  accepter: telnet(rfc2217),tcp,127.0.0.1," << rfc2217_port_ << "\n"
+               << "  connector: serialdev," << device << "," << line_settings << ",local\n"
+               << "connection: &radio-raw\n"
+               << "  accepter: tcp,127.0.0.1," << raw_port_ << "\n"
+               << "  connector: serialdev," << device << "," << line_settings << ",local\n";
+        config.close();
+        if (!config) throw std::runtime_error("cannot write " + config_path_);
+        try {
+            start();
+            return;
+        } catch (const std::runtime_error&) {
+            process_.reset();
+            std::remove(config_path_.c_str());
+            if (attempt == 3) throw;
+        }
+    }
+}
+
+Ser2netProcess::~Ser2netProcess() {
+    stop();
+    std::remove(config_path_.c_str());
+}
+
+void Ser2netProcess::start() {
+    // -n: stay in the foreground; -u: no lock files in /var/lock, which a test must not leave.
+    process_ = std::make_unique<ChildProcess>(
+        SER2NET_PATH, std::vector<std::string>{"-n", "-u", "-c", config_path_});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(listening(rfc2217_port_) && listening(raw_port_))) {
+        if (std::chrono::steady_clock::now() > deadline || process_->waitExit({})) {
+            throw std::runtime_error("ser2net did not come up with " + config_path_);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void Ser2netProcess::stop() {
+    if (!process_) return;
+    process_->signal(SIGTERM);
+    if (!process_->waitExit(std::chrono::seconds(5))) ADD_FAILURE() << "ser2net did not stop";
+    process_.reset();
+}
+
+}  // namespace e2e

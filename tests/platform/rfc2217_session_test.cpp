@@ -1,0 +1,203 @@
+// Telnet COM Port Control, the client's side, against scripted server bytes. The opening bytes
+// are those a real ser2net 4.3 sends; the answers follow RFC 2217.
+#include "platform/rfc2217_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Rfc2217Session;
+using Bytes = std::vector<std::uint8_t>;
+using State = Rfc2217Session::State;
+using Refusal = Rfc2217Session::Refusal;
+
+constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, WILL = 251, WONT = 252, DO = 253, DONT = 254,
+                       COM = 44;
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// IAC SB COM-PORT-OPTION <command> <value as given, already escaped> IAC SE
+Bytes sub(std::uint8_t command, Bytes value) {
+    return cat({{IAC, SB, COM, command}, value, {IAC, SE}});
+}
+
+// What ser2net sends as soon as a client connects: WILL SGA, DO SGA, WILL ECHO, DONT ECHO,
+// DO BINARY, WILL BINARY, DO COM-PORT-OPTION.
+const Bytes kSer2netGreeting = {IAC, WILL, 3,  IAC, DO,  3,    IAC, WILL, 1,  IAC, DONT,
+                                1,   IAC,  DO, 0,   IAC, WILL, 0,   IAC,  DO, COM};
+
+// The settings the panel asks for at 4800 baud, and the closing question for the rate.
+const Bytes kSettings4800 = cat({sub(1, {0, 0, 0x12, 0xC0}), sub(2, {8}), sub(3, {1}), sub(4, {2}),
+                                 sub(5, {1}), sub(5, {9}), sub(5, {12}), sub(1, {0, 0, 0, 0})});
+
+// A server that takes everything, as ser2net on a pseudo-terminal answers: no word on DTR and
+// RTS, which a pseudo-terminal does not have.
+Bytes agreed(Bytes baud = {0, 0, 0x12, 0xC0}) {
+    return cat({sub(101, baud), sub(102, {8}), sub(103, {1}), sub(104, {2}), sub(105, {1}),
+                sub(101, baud)});
+}
+
+Bytes feed(Rfc2217Session& session, const Bytes& bytes, bool one_at_a_time = false,
+           std::string* data = nullptr) {
+    if (!one_at_a_time) return session.receive(bytes.data(), bytes.size(), data);
+    Bytes out;
+    for (const std::uint8_t b : bytes) {
+        const Bytes more = session.receive(&b, 1, data);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+TEST(Rfc2217Session, SetsTheFarPortWithSer2net) {
+    for (const bool one_at_a_time : {false, true}) {
+        SCOPED_TRACE(one_at_a_time ? "a byte at a time" : "as it comes");
+        Rfc2217Session session(4800);
+        EXPECT_EQ(session.start(), (Bytes{IAC, WILL, COM}));
+        EXPECT_EQ(feed(session, kSer2netGreeting, one_at_a_time),
+                  cat({{IAC, DO, 3, IAC, WILL, 3, IAC, DONT, 1, IAC, WILL, 0, IAC, DO, 0},
+                       kSettings4800}));
+        EXPECT_EQ(session.state(), State::Negotiating);
+
+        // A modem-state notice on the way changes nothing.
+        EXPECT_EQ(feed(session, sub(107, {0}), one_at_a_time), Bytes{});
+        EXPECT_EQ(feed(session, agreed(), one_at_a_time), Bytes{});
+        EXPECT_EQ(session.state(), State::Ready);
+        EXPECT_EQ(session.serverBaudRate(), 4800u);
+    }
+}
+
+TEST(Rfc2217Session, SendsNothingButItsOfferUntilTheServerTakesPortControl) {
+    // A server that is not Telnet at all passes the bytes on to the radio: three bytes, never a
+    // whole frame, and then the session waits.
+    Rfc2217Session session(9600);
+    EXPECT_EQ(session.start().size(), 3u);
+    EXPECT_EQ(feed(session, {0x00, 0x41}), Bytes{});
+    EXPECT_EQ(session.state(), State::Negotiating);
+
+    // A Telnet server without port control says so.
+    Rfc2217Session refused(9600);
+    refused.start();
+    EXPECT_EQ(feed(refused, {IAC, DONT, COM}), Bytes{});
+    EXPECT_EQ(refused.state(), State::Failed);
+    EXPECT_EQ(refused.refusal(), Refusal::NoPortControl);
+}
+
+TEST(Rfc2217Session, WhatTheServerWillNotTakeFailsTheOpen) {
+    const struct {
+        const char* what;
+        Bytes answers;
+        State state;
+        Refusal refusal;
+    } cases[] = {
+        {"everything", agreed(), State::Ready, Refusal::None},
+        {"DTR and RTS refused", cat({sub(105, {8}), sub(105, {11}), agreed()}), State::Ready,
+         Refusal::None},
+        {"another rate",
+         cat({sub(101, {0, 0, 0x25, 0x80}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
+              sub(105, {1}), sub(101, {0, 0, 0x25, 0x80})}),
+         State::Failed, Refusal::BaudRate},
+        {"the rate said set but not kept",
+         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
+              sub(105, {1}), sub(101, {0, 0, 0x96, 0x00})}),
+         State::Failed, Refusal::BaudRate},
+        {"7 data bits",
+         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {7}), sub(103, {1}), sub(104, {2}),
+              sub(105, {1}), sub(101, {0, 0, 0x12, 0xC0})}),
+         State::Failed, Refusal::DataBits},
+        {"even parity",
+         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {3}), sub(104, {2}),
+              sub(105, {1}), sub(101, {0, 0, 0x12, 0xC0})}),
+         State::Failed, Refusal::Parity},
+        {"1 stop bit",
+         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {1}),
+              sub(105, {1}), sub(101, {0, 0, 0x12, 0xC0})}),
+         State::Failed, Refusal::StopBits},
+        {"hardware handshake kept",
+         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
+              sub(105, {3}), sub(101, {0, 0, 0x12, 0xC0})}),
+         State::Failed, Refusal::FlowControl},
+        {"no answer to the closing question",
+         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
+              sub(105, {1})}),
+         State::Negotiating, Refusal::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rfc2217Session session(4800);
+        session.start();
+        feed(session, kSer2netGreeting);
+        feed(session, c.answers);
+        EXPECT_EQ(session.state(), c.state);
+        EXPECT_EQ(session.refusal(), c.refusal);
+    }
+}
+
+TEST(Rfc2217Session, TheByteFFIsDoubledBothWays) {
+    // A rate whose bytes hold FF goes out escaped, and the escaped answer reads back whole.
+    Rfc2217Session session(65535);
+    session.start();
+    const Bytes settings = feed(session, {IAC, DO, COM});
+    const Bytes escaped_rate = sub(1, {0, 0, IAC, IAC, IAC, IAC});
+    EXPECT_NE(
+        std::search(settings.begin(), settings.end(), escaped_rate.begin(), escaped_rate.end()),
+        settings.end());
+    feed(session, {IAC, WILL, 0, IAC, DO, 0});
+    feed(session, agreed({0, 0, IAC, IAC, IAC, IAC}));
+    EXPECT_EQ(session.state(), State::Ready);
+    EXPECT_EQ(session.serverBaudRate(), 65535u);
+
+    const Bytes frame = {0xFF, 0x01, 0xFF, 0xFF, 0x0D};
+    EXPECT_EQ(session.encode(frame.data(), frame.size()),
+              (Bytes{0xFF, 0xFF, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x0D}));
+
+    // From the far line: IAC IAC is one FF; other bytes pass as they are.
+    std::string data;
+    feed(session, {0x00, IAC, IAC, 0x41}, false, &data);
+    EXPECT_EQ(data, std::string("\x00\xFF\x41", 3));
+}
+
+TEST(Rfc2217Session, ACarriageReturnIsPaddedWithoutBinaryTransmission) {
+    Rfc2217Session session(4800);
+    session.start();
+    feed(session, {IAC, DO, COM});
+    feed(session, {IAC, DONT, 0, IAC, WONT, 0});  // the server keeps to plain Telnet
+    const Bytes frame = {0x0D, 0x00, 0x00, 0x00, 0x01};
+    EXPECT_EQ(session.encode(frame.data(), frame.size()),
+              (Bytes{0x0D, 0x00, 0x00, 0x00, 0x00, 0x01}));
+}
+
+TEST(Rfc2217Session, OptionsAreAnsweredOnceAndUnknownOnesRefused) {
+    Rfc2217Session session(4800);
+    session.start();
+    feed(session, kSer2netGreeting);
+    const struct {
+        const char* what;
+        Bytes from_server;
+        Bytes answer;
+    } cases[] = {
+        {"terminal type asked for", {IAC, DO, 24}, {IAC, WONT, 24}},
+        {"the server offers status", {IAC, WILL, 5}, {IAC, DONT, 5}},
+        {"binary asked for again", {IAC, DO, 0, IAC, WILL, 0}, {}},
+        {"the server stops echoing it never did", {IAC, WONT, 1}, {}},
+        {"a no-operation and a go-ahead", {IAC, 241, IAC, 249}, {}},
+        {"the server drops go-ahead suppression", {IAC, WONT, 3}, {IAC, DONT, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(feed(session, c.from_server), c.answer);
+    }
+    EXPECT_EQ(session.state(), State::Negotiating);
+    feed(session, agreed());
+    EXPECT_EQ(session.state(), State::Ready);
+}
+
+}  // namespace
