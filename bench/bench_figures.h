@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
-// Small helpers the benchmark harnesses share: reading a count from the command line and
-// summing up what they measured.
+// Small helpers the benchmark harnesses share: reading a count from the command line, the clock
+// they stamp events with, and summing up what they measured.
 namespace benchfig {
 
 // The value of "--name N" on the command line, at least 1; `fallback` when it is not given.
@@ -22,6 +23,14 @@ inline double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     const auto at = static_cast<std::size_t>(p / 100.0 * static_cast<double>(v.size() - 1) + 0.5);
     return v[std::min(at, v.size() - 1)];
+}
+
+// CLOCK_MONOTONIC in nanoseconds: the one clock the start-up harness, its probe and its X watcher
+// stamp events with, so that their times can be compared.
+inline long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 inline double median(std::vector<double> v) {

@@ -48,12 +48,6 @@ struct Run {
     std::string kinds;  // the census of the window's widgets
 };
 
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 struct Finished {
     long long started_ns = 0;  // just before the spawn
     std::string out;           // everything it wrote on standard output
@@ -74,7 +68,7 @@ Finished spawnAndWait(const std::vector<std::string>& command) {
 
     Finished f;
     pid_t pid = 0;
-    f.started_ns = monotonicNs();
+    f.started_ns = benchfig::monotonicNs();
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -205,7 +199,7 @@ MapRun mapOnce(MapWatch& watch, const std::vector<std::string>& command) {
     for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const long long started = monotonicNs();
+    const long long started = benchfig::monotonicNs();
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + command[0]);

@@ -9,19 +9,13 @@
 #include <cstdio>
 #include <ctime>
 
-namespace {
-
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-}  // namespace
+#include "bench_figures.h"
 
 ShownProbe::ShownProbe(QWidget* window) : window_(window) { window->installEventFilter(this); }
 
-void ShownProbe::mark(const char* phase) { std::printf("phase %s %lld\n", phase, monotonicNs()); }
+void ShownProbe::mark(const char* phase) {
+    std::printf("phase %s %lld\n", phase, benchfig::monotonicNs());
+}
 
 QString ShownProbe::census() const {
     // Qt's own inner widgets (a combo box's list, a scroll area's bars) carry no name or a
@@ -46,7 +40,7 @@ bool ShownProbe::eventFilter(QObject* watched, QEvent* event) {
         painted_ = true;
         // Once the first paint has been handled and flushed, the window is shown.
         QTimer::singleShot(0, this, [this] {
-            std::printf("shown %lld %s\n", monotonicNs(), qPrintable(census()));
+            std::printf("shown %lld %s\n", benchfig::monotonicNs(), qPrintable(census()));
             std::fflush(stdout);
             QApplication::quit();
         });

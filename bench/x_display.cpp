@@ -11,17 +11,9 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "bench_figures.h"
+
 extern char** environ;
-
-namespace {
-
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-}  // namespace
 
 XServer::XServer() {
     int number[2];
@@ -86,11 +78,12 @@ void MapWatch::drain() {
 }
 
 long long MapWatch::waitForMap(int timeout_ms) {
-    const long long deadline = monotonicNs() + static_cast<long long>(timeout_ms) * 1'000'000;
+    const long long deadline =
+        benchfig::monotonicNs() + static_cast<long long>(timeout_ms) * 1'000'000;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            const long long at = monotonicNs();
+            const long long at = benchfig::monotonicNs();
             bool mapped = false;
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
@@ -99,7 +92,7 @@ long long MapWatch::waitForMap(int timeout_ms) {
             std::free(event);
             if (mapped) return at;
         }
-        const long long left_ms = (deadline - monotonicNs()) / 1'000'000;
+        const long long left_ms = (deadline - benchfig::monotonicNs()) / 1'000'000;
         if (left_ms <= 0 || xcb_connection_has_error(connection_)) return 0;
         pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
         poll(&ready, 1, static_cast<int>(left_ms));

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "panel_process.h"
+#include "press_and_read.h"
 #include "rig_process.h"
 
 namespace e2e {
@@ -18,12 +19,8 @@ class PanelAndRig : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(panel->open(rig->port()), "Port is openned"); }
 
-    // Presses a button and returns the radio's report of the frame it sent.
     RigReport pressAndRead(const std::string& button) {
-        EXPECT_EQ(panel->press(button).rfind("ok", 0), 0u) << button;
-        auto report = rig->next();
-        EXPECT_TRUE(report) << "the radio got nothing from " << button;
-        return report.value_or(RigReport{});
+        return e2e::pressAndRead(*panel, *rig, button);
     }
 
     // Declared first, so the panel closes its port before the radio goes.

@@ -9,6 +9,7 @@
 #include "cat/commands.h"
 #include "panel_process.h"
 #include "platform/serial_port.h"
+#include "press_and_read.h"
 #include "rig_process.h"
 #include "ser2net_process.h"
 
@@ -21,10 +22,7 @@ constexpr const char* kGarbage = "the radio would see garbage";
 class RadioBehindServer : public ::testing::Test {
 protected:
     RigReport pressAndRead(const std::string& button) {
-        EXPECT_EQ(panel->press(button).rfind("ok", 0), 0u) << button;
-        auto report = rig->next();
-        EXPECT_TRUE(report) << "the radio got nothing from " << button;
-        return report.value_or(RigReport{});
+        return e2e::pressAndRead(*panel, *rig, button);
     }
 
     // Declared in this order so the panel leaves first, then the server, then the radio.
