@@ -46,9 +46,19 @@ TerminationSignals::TerminationSignals(std::function<void()> on_signal)
         return ::fcntl(fd, F_SETFD, FD_CLOEXEC) == 0 &&
                ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) == 0;
     };
-    if (::pipe(fds) != 0 || !prepare(fds[0]) || !prepare(fds[1])) {
+    const auto warn = [](int error) {
         std::fprintf(stderr, "tessaly: cannot watch for termination signals: %s\n",
-                     std::strerror(errno));
+                     std::strerror(error));
+    };
+    if (::pipe(fds) != 0) {
+        warn(errno);
+        return;
+    }
+    if (!prepare(fds[0]) || !prepare(fds[1])) {
+        const int error = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        warn(error);
         return;
     }
     read_fd_ = fds[0];

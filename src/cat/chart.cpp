@@ -66,14 +66,6 @@ constexpr bool panel_commands_are_in_the_chart() {
 }
 static_assert(panel_commands_are_in_the_chart());
 
-static_assert(kOpLock == op_info(Op::LockOn).opcode);
-static_assert(kOpSetFrequency == op_info(Op::SetFrequency).opcode);
-static_assert(kOpSplitOn == op_info(Op::SplitOn).opcode);
-static_assert(kOpSetMode == op_info(Op::SetMode).opcode);
-static_assert(kOpUnlock == op_info(Op::LockOff).opcode);
-static_assert(kOpToggleVfo == op_info(Op::ToggleVfo).opcode);
-static_assert(kOpSplitOff == op_info(Op::SplitOff).opcode);
-
 constexpr bool bands_are_ordered() {
     for (std::size_t i = 0; i < kBands.size(); ++i) {
         if (kBands[i].low_steps_10hz > kBands[i].high_steps_10hz) return false;

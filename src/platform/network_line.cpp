@@ -526,7 +526,7 @@ bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
             continue;
         }
         if (n == 0) {
-            markBroken(QStringLiteral("the server closed the connection"));
+            markBroken(errorText(EPIPE));
             return false;
         }
         if (errno == EINTR) continue;

@@ -1,7 +1,6 @@
 #include "platform/serial_port.h"
 
 #include <QDeadlineTimer>
-#include <QSerialPortInfo>
 
 #include "platform/network_line.h"
 
@@ -42,14 +41,6 @@ SerialPort::SerialPort() {
 }
 
 SerialPort::~SerialPort() { close(); }
-
-QStringList SerialPort::portNames() {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        names << info.portName();
-    }
-    return names;
-}
 
 SerialResult SerialPort::open(const QString& name, std::int32_t baud_rate) {
     if (isOpen()) {

@@ -129,8 +129,6 @@ QString serialFailureText(const platform::SerialResult& result) {
                        ? QStringLiteral(
                              "Write timed out: command not sent, queued commands dropped")
                        : QStringLiteral("Write timed out: command not sent");
-        case platform::SerialError::NotOpen:
-            return MyForm1::kPortNotOpened;
         default:
             return QStringLiteral("Write failed (%1): close and open the port").arg(result.detail);
     }

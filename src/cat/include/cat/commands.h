@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "cat/chart.h"
+
 namespace cat {
 
 // One CAT command frame as it goes on the line: parameter bytes P1 to P4, then the opcode.
@@ -13,14 +15,14 @@ namespace cat {
 using Frame = std::array<std::uint8_t, 5>;
 inline constexpr std::size_t kOpcodeIndex = 4;
 
-// Opcodes of the commands the panel sends.
-inline constexpr std::uint8_t kOpLock = 0x00;
-inline constexpr std::uint8_t kOpSetFrequency = 0x01;
-inline constexpr std::uint8_t kOpSplitOn = 0x02;
-inline constexpr std::uint8_t kOpSetMode = 0x07;
-inline constexpr std::uint8_t kOpUnlock = 0x80;
-inline constexpr std::uint8_t kOpToggleVfo = 0x81;
-inline constexpr std::uint8_t kOpSplitOff = 0x82;
+// Opcodes of the commands the panel sends, read from the radio's chart.
+inline constexpr std::uint8_t kOpLock = op_info(Op::LockOn).opcode;
+inline constexpr std::uint8_t kOpSetFrequency = op_info(Op::SetFrequency).opcode;
+inline constexpr std::uint8_t kOpSplitOn = op_info(Op::SplitOn).opcode;
+inline constexpr std::uint8_t kOpSetMode = op_info(Op::SetMode).opcode;
+inline constexpr std::uint8_t kOpUnlock = op_info(Op::LockOff).opcode;
+inline constexpr std::uint8_t kOpToggleVfo = op_info(Op::ToggleVfo).opcode;
+inline constexpr std::uint8_t kOpSplitOff = op_info(Op::SplitOff).opcode;
 
 // Mode codes carried in P1 of the set-mode command.
 inline constexpr std::uint8_t kModeLsb = 0x00;

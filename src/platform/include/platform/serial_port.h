@@ -49,9 +49,6 @@ public:
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
-    // The names of the machine's serial ports, each usable as a name for open().
-    static QStringList portNames();
-
     // Opens `name` (a short name such as ttyUSB0, a full path such as /dev/pts/7, or a server
     // such as rfc2217://192.0.2.7:2000) at `baud_rate`. Fails with AccessRefused when another
     // program holds a local port or access is denied, and with NotFound for a port or host that
