@@ -46,6 +46,13 @@ struct Received {
         std::lock_guard<std::mutex> lock(mutex);
         return bytes;
     }
+    // Keeps what the client sends until it closes its side.
+    void takeAll(int fd) {
+        for (std::string more; !(more = testsupport::readSome(fd)).empty();) {
+            std::lock_guard<std::mutex> lock(mutex);
+            bytes += more;
+        }
+    }
 };
 
 // A server that offers port control, waits for the client's settings and answers with
@@ -60,10 +67,7 @@ LoopbackPeer::Behaviour scriptedServer(std::string reply, std::shared_ptr<Receiv
             got += more;
         }
         testsupport::writeAll(fd, reply);
-        for (std::string more; !(more = testsupport::readSome(fd)).empty();) {
-            std::lock_guard<std::mutex> lock(received->mutex);
-            received->bytes += more;
-        }
+        received->takeAll(fd);
     };
 }
 
@@ -161,12 +165,7 @@ TEST(NetworkLinePort, FramesGoOutWholeRawAndEscapedInTelnet) {
     auto telnet_got = std::make_shared<Received>();
     LoopbackPeer telnet("127.0.0.1", scriptedServer(answers(), telnet_got));
     auto raw_got = std::make_shared<Received>();
-    LoopbackPeer raw("127.0.0.1", [raw_got](int& fd) {
-        for (std::string more; !(more = testsupport::readSome(fd)).empty();) {
-            std::lock_guard<std::mutex> lock(raw_got->mutex);
-            raw_got->bytes += more;
-        }
-    });
+    LoopbackPeer raw("127.0.0.1", [raw_got](int& fd) { raw_got->takeAll(fd); });
 
     platform::SerialPort port;
     for (LoopbackPeer* server : {&telnet, &raw}) {
@@ -197,10 +196,7 @@ TEST(NetworkLinePort, AServerThatHangsUpFailsTheWriteAndOpeningAgainWorks) {
             testsupport::readSome(fd);  // takes the first frame, then goes away
             return;
         }
-        for (std::string more; !(more = testsupport::readSome(fd)).empty();) {
-            std::lock_guard<std::mutex> lock(received->mutex);
-            received->bytes += more;
-        }
+        received->takeAll(fd);
     });
     const QString name = QString::fromStdString("tcp://127.0.0.1:" + server.port());
     const cat::Frame lock = cat::frame_for(cat::Command::Lock);
@@ -272,7 +268,8 @@ std::vector<std::string> localhostAddresses() {
     return addresses;
 }
 
-// tests/net/two_addresses.sh runs this where localhost has both loopback addresses, in each order.
+// tests/support/two_addresses.sh runs this where localhost has both loopback addresses, in each
+// order.
 TEST(NetworkLinePort, EveryAddressOfANameIsTried) {
     const std::vector<std::string> addresses = localhostAddresses();
     if (addresses.size() < 2) GTEST_SKIP() << "localhost has one address on this machine";

@@ -39,12 +39,25 @@ const Bytes kSer2netGreeting = {IAC, WILL, 3,  IAC, DO,  3,    IAC, WILL, 1,  IA
 const Bytes kSettings4800 = cat({sub(1, {0, 0, 0x12, 0xC0}), sub(2, {8}), sub(3, {1}), sub(4, {2}),
                                  sub(5, {1}), sub(5, {9}), sub(5, {12}), sub(1, {0, 0, 0, 0})});
 
-// A server that takes everything, as ser2net on a pseudo-terminal answers: no word on DTR and
-// RTS, which a pseudo-terminal does not have.
-Bytes agreed(Bytes baud = {0, 0, 0x12, 0xC0}) {
-    return cat({sub(101, baud), sub(102, {8}), sub(103, {1}), sub(104, {2}), sub(105, {1}),
-                sub(101, baud)});
+// What a server says it set, one answer per setting; by default all that was asked for.
+struct FarPort {
+    Bytes baud{0, 0, 0x12, 0xC0};  // 4800
+    std::uint8_t data_bits = 8;
+    std::uint8_t parity = 1;  // none
+    std::uint8_t stop_bits = 2;
+    std::uint8_t flow = 1;  // none
+};
+
+// A server that answers each setting with `set`, then the closing question with its rate, as
+// ser2net on a pseudo-terminal answers: no word on DTR and RTS, which a pseudo-terminal does not
+// have.
+Bytes answered(const FarPort& set) {
+    return cat({sub(101, set.baud), sub(102, {set.data_bits}), sub(103, {set.parity}),
+                sub(104, {set.stop_bits}), sub(105, {set.flow}), sub(101, set.baud)});
 }
+
+// A server that takes everything.
+Bytes agreed(Bytes baud = FarPort{}.baud) { return answered({.baud = baud}); }
 
 Bytes feed(Rfc2217Session& session, const Bytes& bytes, bool one_at_a_time = false,
            std::string* data = nullptr) {
@@ -101,30 +114,15 @@ TEST(Rfc2217Session, WhatTheServerWillNotTakeFailsTheOpen) {
         {"everything", agreed(), State::Ready, Refusal::None},
         {"DTR and RTS refused", cat({sub(105, {8}), sub(105, {11}), agreed()}), State::Ready,
          Refusal::None},
-        {"another rate",
-         cat({sub(101, {0, 0, 0x25, 0x80}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
-              sub(105, {1}), sub(101, {0, 0, 0x25, 0x80})}),
-         State::Failed, Refusal::BaudRate},
+        {"another rate", answered({.baud = {0, 0, 0x25, 0x80}}), State::Failed, Refusal::BaudRate},
         {"the rate said set but not kept",
          cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
               sub(105, {1}), sub(101, {0, 0, 0x96, 0x00})}),
          State::Failed, Refusal::BaudRate},
-        {"7 data bits",
-         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {7}), sub(103, {1}), sub(104, {2}),
-              sub(105, {1}), sub(101, {0, 0, 0x12, 0xC0})}),
-         State::Failed, Refusal::DataBits},
-        {"even parity",
-         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {3}), sub(104, {2}),
-              sub(105, {1}), sub(101, {0, 0, 0x12, 0xC0})}),
-         State::Failed, Refusal::Parity},
-        {"1 stop bit",
-         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {1}),
-              sub(105, {1}), sub(101, {0, 0, 0x12, 0xC0})}),
-         State::Failed, Refusal::StopBits},
-        {"hardware handshake kept",
-         cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
-              sub(105, {3}), sub(101, {0, 0, 0x12, 0xC0})}),
-         State::Failed, Refusal::FlowControl},
+        {"7 data bits", answered({.data_bits = 7}), State::Failed, Refusal::DataBits},
+        {"even parity", answered({.parity = 3}), State::Failed, Refusal::Parity},
+        {"1 stop bit", answered({.stop_bits = 1}), State::Failed, Refusal::StopBits},
+        {"hardware handshake kept", answered({.flow = 3}), State::Failed, Refusal::FlowControl},
         {"no answer to the closing question",
          cat({sub(101, {0, 0, 0x12, 0xC0}), sub(102, {8}), sub(103, {1}), sub(104, {2}),
               sub(105, {1})}),

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include "cat/chart.h"
 #include "rig_options.h"
 #include "rig_session.h"
 
@@ -17,10 +15,6 @@ namespace virtualrig {
 // once, for a reader on a pipe).
 class VirtualRig {
 public:
-    // The radio's timing, from the chart.
-    static constexpr std::chrono::milliseconds kMaxByteGap = cat::kMaxByteGap;
-    static constexpr std::chrono::milliseconds kMinFrameInterval = cat::kMinFrameSpacing;
-
     // Opens the pseudo-terminal and makes the link when asked for; throws std::runtime_error
     // saying why when either cannot be done.
     VirtualRig(const RigOptions& options, std::FILE* out);
