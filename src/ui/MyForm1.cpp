@@ -122,9 +122,9 @@ QIcon windowIconFromPixels() {
 
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-QString serialFailureText(const platform::SerialResult& result) {
+QString serialFailureText(const platform::LineResult& result) {
     switch (result.error) {
-        case platform::SerialError::Timeout:
+        case platform::LineError::Timeout:
             return result.dropped_queued
                        ? QStringLiteral(
                              "Write timed out: command not sent, queued commands dropped")
@@ -491,8 +491,8 @@ void MyForm1::btnOpenComPort_Click() {
         return;
     }
 
-    const platform::SerialResult opened = serialPort1.open(name, baud.value);
-    if (opened.error == platform::SerialError::AccessRefused) {
+    const platform::LineResult opened = serialPort1.open(name, baud.value);
+    if (opened.error == platform::LineError::AccessRefused) {
         setStatus(kPortNotFree);
         return;
     }
@@ -515,10 +515,10 @@ void MyForm1::sendFrame(const cat::Frame& frame) {
         setStatus(kPortNotOpened);
         return;
     }
-    const platform::SerialResult written = serialPort1.write(frame.data(), frame.size());
+    const platform::LineResult written = serialPort1.write(frame.data(), frame.size());
     if (written.ok()) {
         commandSucceeded();
-    } else if (written.error == platform::SerialError::NotOpen) {
+    } else if (written.error == platform::LineError::NotOpen) {
         setStatus(kPortNotOpened);
     } else {
         reportCommandFailure(serialFailureText(written));

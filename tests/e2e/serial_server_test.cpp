@@ -8,7 +8,7 @@
 
 #include "cat/commands.h"
 #include "panel_process.h"
-#include "platform/serial_port.h"
+#include "platform/port.h"
 #include "press_and_read.h"
 #include "rig_process.h"
 #include "ser2net_process.h"
@@ -142,7 +142,7 @@ TEST(SerialServerSessions, AThousandOpensAndClosesLeaveNothingBehind) {
     const QString by_address = QString::fromStdString(server.rfc2217Name());
     QString by_name = by_address;
     by_name.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
-    platform::SerialPort port;
+    platform::Port port;
     const cat::Frame frame = cat::frame_for(cat::Command::ToggleVfo);
 
     for (const QString& name : {by_address, by_name}) {
@@ -152,7 +152,7 @@ TEST(SerialServerSessions, AThousandOpensAndClosesLeaveNothingBehind) {
     const int descriptors = countEntries("/proc/self/fd");
     const int threads = countEntries("/proc/self/task");
     for (int cycle = 0; cycle < 1000; ++cycle) {
-        const platform::SerialResult opened = port.open(cycle % 2 ? by_name : by_address, 4800);
+        const platform::LineResult opened = port.open(cycle % 2 ? by_name : by_address, 4800);
         ASSERT_TRUE(opened.ok()) << "cycle " << cycle << ": " << opened.detail.toStdString();
         if (cycle % 100 == 0) {
             ASSERT_TRUE(port.write(frame.data(), frame.size()).ok()) << cycle;

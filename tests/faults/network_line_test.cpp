@@ -17,7 +17,7 @@
 
 #include "line_fault_fixture.h"
 #include "loopback_peer.h"
-#include "platform/serial_port.h"
+#include "platform/port.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ TEST(NetworkLinePort, FramesGoOutWholeRawAndEscapedInTelnet) {
     auto raw_got = std::make_shared<Received>();
     LoopbackPeer raw("127.0.0.1", [raw_got](int& fd) { raw_got->takeAll(fd); });
 
-    platform::SerialPort port;
+    platform::Port port;
     for (LoopbackPeer* server : {&telnet, &raw}) {
         const bool is_telnet = server == &telnet;
         const QString name = QString::fromStdString(
@@ -177,7 +177,7 @@ TEST(NetworkLinePort, FramesGoOutWholeRawAndEscapedInTelnet) {
         EXPECT_TRUE(port.isOpen());
         EXPECT_EQ(port.portName(), name);
         EXPECT_EQ(port.baudRate(), 4800);
-        EXPECT_EQ(port.open(name, 4800).error, platform::SerialError::OpenFailed);
+        EXPECT_EQ(port.open(name, 4800).error, platform::LineError::OpenFailed);
         EXPECT_TRUE(port.write(frame.data(), frame.size()).ok());
         EXPECT_TRUE(port.write(reinterpret_cast<const std::uint8_t*>(odd.data()), odd.size()).ok());
         port.close();
@@ -202,13 +202,13 @@ TEST(NetworkLinePort, AServerThatHangsUpFailsTheWriteAndOpeningAgainWorks) {
     const cat::Frame lock = cat::frame_for(cat::Command::Lock);
     const cat::Frame unlock = cat::frame_for(cat::Command::Unlock);
 
-    platform::SerialPort port;
+    platform::Port port;
     ASSERT_TRUE(port.open(name, 4800).ok());
     EXPECT_TRUE(port.write(lock.data(), lock.size()).ok());
     ASSERT_TRUE(server.waitAnswered(1));
     for (int press = 0; press < 3; ++press) {
-        const platform::SerialResult failed = port.write(unlock.data(), unlock.size());
-        EXPECT_EQ(failed.error, platform::SerialError::WriteFailed) << press;
+        const platform::LineResult failed = port.write(unlock.data(), unlock.size());
+        EXPECT_EQ(failed.error, platform::LineError::WriteFailed) << press;
         EXPECT_EQ(failed.detail, "the server closed the connection");
     }
     EXPECT_TRUE(port.isOpen()) << "the port stays open until Close";
@@ -228,21 +228,21 @@ TEST(NetworkLinePort, AServerThatStopsReadingTimesTheWriteOut) {
         while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
     const QString name = QString::fromStdString("tcp://127.0.0.1:" + server.port());
-    platform::SerialPort port;
+    platform::Port port;
     ASSERT_TRUE(port.open(name, 4800).ok());
     // Blocks of many frames fill the connection in a few writes; one frame would do it too.
     const cat::Frame frame = cat::frame_for(cat::Command::ToggleVfo);
     std::vector<std::uint8_t> block;
     for (int i = 0; i < 4000; ++i) block.insert(block.end(), frame.begin(), frame.end());
-    platform::SerialResult result;
+    platform::LineResult result;
     for (int writes = 0; writes < 100'000 && result.ok(); ++writes) {
         result = port.write(block.data(), block.size());
     }
-    EXPECT_EQ(result.error, platform::SerialError::Timeout);
+    EXPECT_EQ(result.error, platform::LineError::Timeout);
     if (result.dropped_queued) {
         // Part of the block was in the stream: the connection was dropped, and says so.
-        const platform::SerialResult next = port.write(frame.data(), frame.size());
-        EXPECT_EQ(next.error, platform::SerialError::WriteFailed);
+        const platform::LineResult next = port.write(frame.data(), frame.size());
+        EXPECT_EQ(next.error, platform::LineError::WriteFailed);
         EXPECT_EQ(next.detail, "the connection was dropped after a write timed out");
     }
     EXPECT_TRUE(port.isOpen());
@@ -288,8 +288,8 @@ TEST(NetworkLinePort, EveryAddressOfANameIsTried) {
     ASSERT_EQ(bind(refusing, first->ai_addr, first->ai_addrlen), 0);
     freeaddrinfo(first);
 
-    platform::SerialPort port;
-    const platform::SerialResult opened =
+    platform::Port port;
+    const platform::LineResult opened =
         port.open(QString::fromStdString("tcp://localhost:" + server.port()), 4800);
     EXPECT_TRUE(opened.ok()) << opened.detail.toStdString();
     port.close();
@@ -303,8 +303,8 @@ TEST(NetworkLinePort, ABracketedIpv6AddressOpens) {
     } catch (const std::exception&) {
         GTEST_SKIP() << "no IPv6 loopback here";
     }
-    platform::SerialPort port;
-    const platform::SerialResult opened =
+    platform::Port port;
+    const platform::LineResult opened =
         port.open(QString::fromStdString("tcp://[::1]:" + server->port()), 4800);
     EXPECT_TRUE(opened.ok()) << opened.detail.toStdString();
     port.close();

@@ -9,21 +9,21 @@
 
 #include "cat/commands.h"
 #include "descriptors.h"
-#include "platform/serial_port.h"
+#include "platform/port.h"
 #include "pty/pseudo_terminal.h"
 
 namespace {
 
 // One open, write, read back and close; false with a line on stderr when anything is off.
-bool cycle(platform::SerialPort& port, pty::PseudoTerminal& pty, int n) {
-    const platform::SerialResult opened =
+bool cycle(platform::Port& port, pty::PseudoTerminal& pty, int n) {
+    const platform::LineResult opened =
         port.open(QString::fromStdString(pty.slavePath()), n % 2 ? 4800 : 38400);
     if (!opened.ok()) {
         std::fprintf(stderr, "cycle %d: open failed: %s\n", n, qPrintable(opened.detail));
         return false;
     }
     const cat::Frame frame = cat::set_frequency_frame(static_cast<std::uint32_t>(n));
-    const platform::SerialResult written = port.write(frame.data(), frame.size());
+    const platform::LineResult written = port.write(frame.data(), frame.size());
     const std::vector<std::uint8_t> got = pty.read(frame.size());
     port.close();
     if (!written.ok() || got != std::vector<std::uint8_t>(frame.begin(), frame.end())) {
@@ -43,16 +43,16 @@ int main(int argc, char** argv) {
 
     // One cycle first, so that what Qt sets up once for good is not counted as left behind.
     {
-        platform::SerialPort warm_up;
+        platform::Port warm_up;
         if (!cycle(warm_up, pty, 0)) return 1;
     }
     const int descriptors = faults::openDescriptors();
 
     // The window keeps one port object for its life; a new object now and then covers the
     // object's own set-up and release too.
-    std::unique_ptr<platform::SerialPort> port;
+    std::unique_ptr<platform::Port> port;
     for (int n = 1; n <= cycles; ++n) {
-        if (n % 100 == 1) port = std::make_unique<platform::SerialPort>();
+        if (n % 100 == 1) port = std::make_unique<platform::Port>();
         if (!cycle(*port, pty, n)) return 1;
     }
     port.reset();

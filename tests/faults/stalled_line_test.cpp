@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "line_fault_fixture.h"
+#include "platform/serial_line.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using faults::LineFaultTest;
 const QString kTimedOut = QStringLiteral("Write timed out: command not sent");
 // What a press on a stalled line says in this build. Qt's write path drops the whole queue on
 // every time-out, and says so.
-const QString kStalledPress = platform::SerialPort::kTimeoutDropsQueue
+const QString kStalledPress = platform::SerialLine::kTimeoutDropsQueue
                                   ? kTimedOut + QStringLiteral(", queued commands dropped")
                                   : kTimedOut;
 
@@ -26,14 +27,14 @@ const QString kStalledPress = platform::SerialPort::kTimeoutDropsQueue
 TEST(StalledPort, TimesOutAndTheFrameNeverGoesOutLater) {
     pty::PseudoTerminal pty;
     const int slave = pty.openSlave();  // a hold on the line to stop its output
-    platform::SerialPort port;
+    platform::Port port;
     ASSERT_TRUE(port.open(QString::fromStdString(pty.slavePath()), 4800).ok());
 
     const cat::Frame frame = cat::set_frequency_frame(14'572'500);
     ASSERT_EQ(tcflow(slave, TCOOFF), 0);
-    const platform::SerialResult result = port.write(frame.data(), frame.size());
-    EXPECT_EQ(result.error, platform::SerialError::Timeout);
-    EXPECT_EQ(result.dropped_queued, platform::SerialPort::kTimeoutDropsQueue)
+    const platform::LineResult result = port.write(frame.data(), frame.size());
+    EXPECT_EQ(result.error, platform::LineError::Timeout);
+    EXPECT_EQ(result.dropped_queued, platform::SerialLine::kTimeoutDropsQueue)
         << "only Qt's write path drops the queue when none of the frame was taken";
     ASSERT_EQ(tcflow(slave, TCOON), 0);
 
@@ -169,7 +170,7 @@ TEST_F(StalledLine, ABackedUpLineLosesNoFrameWithoutSayingSo) {
         }
     }
     ASSERT_FALSE(timed_out.isEmpty()) << "the line never backed up";
-    if (platform::SerialPort::kTimeoutDropsQueue) {
+    if (platform::SerialLine::kTimeoutDropsQueue) {
         EXPECT_EQ(timed_out, kStalledPress);
     }
 

@@ -41,8 +41,8 @@ TEST(TakenPortAlone, IsRefusedUntilTheOtherProgramLetsGo) {
     Holder holder(path);
     ASSERT_TRUE(holder.holds()) << holder.firstLine().toStdString();
 
-    platform::SerialPort port;
-    EXPECT_EQ(port.open(path, 4800).error, platform::SerialError::AccessRefused);
+    platform::Port port;
+    EXPECT_EQ(port.open(path, 4800).error, platform::LineError::AccessRefused);
     EXPECT_FALSE(port.isOpen());
 
     ASSERT_TRUE(holder.release());

@@ -10,12 +10,12 @@ using faults::LineFaultTest;
 // The port itself: the write fails as a broken line, and close and open on a new line recover.
 TEST(VanishedPort, FailsTheWriteAndCloseAndOpenRecover) {
     auto line = std::make_unique<pty::PseudoTerminal>();
-    platform::SerialPort port;
+    platform::Port port;
     ASSERT_TRUE(port.open(QString::fromStdString(line->slavePath()), 4800).ok());
     line->closeMaster();
 
     const cat::Frame frame = cat::frame_for(cat::Command::ModeFm);
-    EXPECT_EQ(port.write(frame.data(), frame.size()).error, platform::SerialError::WriteFailed);
+    EXPECT_EQ(port.write(frame.data(), frame.size()).error, platform::LineError::WriteFailed);
 
     port.close();
     line = std::make_unique<pty::PseudoTerminal>();

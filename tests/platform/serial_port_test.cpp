@@ -1,16 +1,15 @@
-#include "platform/serial_port.h"
-
 #include <gtest/gtest.h>
 #include <termios.h>
 
 #include <vector>
 
+#include "platform/port.h"
 #include "pty/pseudo_terminal.h"
 
 namespace {
 
-using platform::SerialError;
-using platform::SerialPort;
+using platform::LineError;
+using platform::Port;
 using pty::PseudoTerminal;
 
 const std::vector<std::uint8_t> kFrame{0x14, 0x57, 0x25, 0x00, 0x01};
@@ -28,7 +27,7 @@ class SerialLineSettings : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(SerialLineSettings, OpensEightNoneTwoWithoutHandshakeAtTheRate) {
     PseudoTerminal pty;
-    SerialPort port;
+    Port port;
     ASSERT_TRUE(port.open(pathOf(pty), GetParam().baud).ok());
 
     const termios tio = pty.lineSettings();
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, SerialLineSettings,
 
 TEST(SerialPort, WritesTheBytesInOrderAndReopensAfterClose) {
     PseudoTerminal pty;
-    SerialPort port;
+    Port port;
     EXPECT_FALSE(port.isOpen());
     port.close();  // harmless before any open
 
@@ -58,15 +57,15 @@ TEST(SerialPort, WritesTheBytesInOrderAndReopensAfterClose) {
 
     port.close();
     EXPECT_FALSE(port.isOpen());
-    EXPECT_EQ(port.write(kFrame.data(), kFrame.size()).error, SerialError::NotOpen);
+    EXPECT_EQ(port.write(kFrame.data(), kFrame.size()).error, LineError::NotOpen);
     ASSERT_TRUE(port.open(pathOf(pty), 9600).ok());
     EXPECT_EQ(cfgetospeed(&static_cast<const termios&>(pty.lineSettings())), B9600);
 }
 
 TEST(SerialPort, TellsAMissingPort) {
-    SerialPort port;
+    Port port;
     EXPECT_EQ(port.open(QStringLiteral("/dev/tessaly-no-such-port"), 4800).error,
-              SerialError::NotFound);
+              LineError::NotFound);
     EXPECT_FALSE(port.isOpen());
 }
 

@@ -7,7 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/serial_port.h"
+#include "platform/line.h"
+#include "posix/unique_fd.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ std::optional<NetworkAddress> parseNetworkName(const QString& name);
 // where the server sets its port to the panel's baud rate, 8 data bits, no parity, 2 stop bits
 // and no flow control, with DTR and RTS off. Reports like the serial port; it only sends, and
 // what the far line sends back is read and dropped.
-class NetworkLine {
+class NetworkLine : public Line {
 public:
     // The most an open may take, name look-up, connecting and negotiating together.
     static constexpr int kOpenTimeoutMs = 3000;
@@ -43,7 +44,7 @@ public:
     static constexpr int kCloseWaitMs = 200;
 
     NetworkLine();
-    ~NetworkLine();
+    ~NetworkLine() override;
     NetworkLine(const NetworkLine&) = delete;
     NetworkLine& operator=(const NetworkLine&) = delete;
 
@@ -51,29 +52,31 @@ public:
     // negotiates the line when it is rfc2217://. Failures say why: "no such host", "connection
     // refused", "no answer within 3 s", "the server refused 4800 baud", ... On failure the line
     // stays closed and nothing of the attempt is left open.
-    SerialResult open(const QString& name, std::int32_t baud_rate);
+    LineResult open(const QString& name, std::int32_t baud_rate) override;
 
     // Ends the session in order: what was sent still goes out, then the connection is closed.
-    void close();
+    void close() override;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const override { return open_; }
+    QString name() const override { return name_; }
+    std::int32_t baudRate() const override { return baud_rate_; }
 
-    // Sends `size` bytes as one piece within SerialPort::kWriteTimeoutMs. A connection the
+    // Sends `size` bytes as one piece within kWriteTimeoutMs. A connection the
     // server closed fails with WriteFailed. A time-out with none of the bytes sent leaves the
     // line as it was; one after part of them was sent drops the connection at once (a torn
     // frame must not reach the radio), says so with dropped_queued, and every later write
     // fails until the line is closed and opened again.
-    SerialResult write(const std::uint8_t* data, std::size_t size);
+    LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:
-    SerialResult negotiate(std::chrono::steady_clock::time_point deadline);
+    LineResult negotiate(std::chrono::steady_clock::time_point deadline);
     // Reads and drops what has come in; false (and the line marked broken) at its end.
     bool drainInput(std::vector<std::uint8_t>& answers);
     void markBroken(const QString& detail);
-    void closeDescriptor();
-
-    int fd_ = -1;
+    posix::UniqueFd fd_;
     bool open_ = false;
+    QString name_;
+    std::int32_t baud_rate_ = 0;
     QString broken_;  // why every write fails, once the connection is gone
     std::unique_ptr<Rfc2217Session> session_;
 };

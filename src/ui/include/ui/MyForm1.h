@@ -6,7 +6,7 @@
 #include <span>
 
 #include "cat/commands.h"
-#include "platform/serial_port.h"
+#include "platform/port.h"
 
 class QAction;
 class QCloseEvent;
@@ -141,7 +141,7 @@ private:
     // is empty when none stands.
     QString standing_failure_;
     QString text_before_failure_;
-    platform::SerialPort serialPort1;
+    platform::Port serialPort1;
     QTimer* timer1 = nullptr;
 
     QMenuBar* menuStrip1 = nullptr;

@@ -1,38 +1,37 @@
-#include "platform/serial_port.h"
+#include "platform/serial_line.h"
 
 #include <QDeadlineTimer>
 
-#include "platform/network_line.h"
-
 #ifdef Q_OS_UNIX
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "posix/deadline.h"
 #endif
 
 namespace platform {
 namespace {
 
-SerialResult openFailure(const QSerialPort& port) {
+LineResult openFailure(const QSerialPort& port) {
     switch (port.error()) {
         case QSerialPort::PermissionError:
-            return {SerialError::AccessRefused, QStringLiteral("port is busy or access is denied")};
+            return {LineError::AccessRefused, QStringLiteral("port is busy or access is denied")};
         case QSerialPort::DeviceNotFoundError:
-            return {SerialError::NotFound, QStringLiteral("no such port")};
+            return {LineError::NotFound, QStringLiteral("no such port")};
         case QSerialPort::UnsupportedOperationError:
-            return {SerialError::SettingsRefused,
+            return {LineError::SettingsRefused,
                     QStringLiteral("the device refuses these settings")};
         default:
-            return {SerialError::OpenFailed, port.errorString()};
+            return {LineError::OpenFailed, port.errorString()};
     }
 }
 
 }  // namespace
 
-SerialPort::SerialPort() {
+SerialLine::SerialLine() {
     // The radio's CAT line: 8N2, no handshake. These hold for every later open.
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
@@ -40,30 +39,20 @@ SerialPort::SerialPort() {
     port_.setFlowControl(QSerialPort::NoFlowControl);
 }
 
-SerialPort::~SerialPort() { close(); }
+SerialLine::~SerialLine() { SerialLine::close(); }
 
-SerialResult SerialPort::open(const QString& name, std::int32_t baud_rate) {
+LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
     if (isOpen()) {
-        return {SerialError::OpenFailed, QStringLiteral("port is already open")};
-    }
-    if (isNetworkName(name)) {
-        auto line = std::make_unique<NetworkLine>();
-        SerialResult opened = line->open(name, baud_rate);
-        if (opened.ok()) {
-            network_ = std::move(line);
-            network_name_ = name;
-            network_baud_ = baud_rate;
-        }
-        return opened;
+        return {LineError::OpenFailed, QStringLiteral("port is already open")};
     }
     port_.clearError();
     port_.setPortName(name);
     if (!port_.setBaudRate(baud_rate)) {
-        return {SerialError::SettingsRefused, QStringLiteral("the baud rate is not valid")};
+        return {LineError::SettingsRefused, QStringLiteral("the baud rate is not valid")};
     }
     // Write only: the panel never reads, and an unread input buffer should not grow.
     if (!port_.open(QIODevice::WriteOnly)) {
-        SerialResult failure = openFailure(port_);
+        LineResult failure = openFailure(port_);
         port_.clearError();
         return failure;
     }
@@ -75,27 +64,22 @@ SerialResult SerialPort::open(const QString& name, std::int32_t baud_rate) {
     return {};
 }
 
-void SerialPort::close() {
-    if (network_) {
-        network_->close();
-        network_.reset();
-    }
+void SerialLine::close() {
     if (port_.isOpen()) {
         port_.close();
     }
     port_.clearError();
 }
 
-bool SerialPort::isOpen() const { return network_ != nullptr || port_.isOpen(); }
+bool SerialLine::isOpen() const { return port_.isOpen(); }
 
-QString SerialPort::portName() const { return network_ ? network_name_ : port_.portName(); }
+QString SerialLine::name() const { return port_.portName(); }
 
-std::int32_t SerialPort::baudRate() const { return network_ ? network_baud_ : port_.baudRate(); }
+std::int32_t SerialLine::baudRate() const { return port_.baudRate(); }
 
-SerialResult SerialPort::write(const std::uint8_t* data, std::size_t size) {
-    if (network_) return network_->write(data, size);
+LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
     if (!port_.isOpen()) {
-        return {SerialError::NotOpen, QStringLiteral("port is not open")};
+        return {LineError::NotOpen, QStringLiteral("port is not open")};
     }
 #if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
     return writeToDescriptor(data, size);
@@ -105,13 +89,14 @@ SerialResult SerialPort::write(const std::uint8_t* data, std::size_t size) {
 }
 
 #ifdef Q_OS_UNIX
-SerialResult SerialPort::writeToDescriptor(const std::uint8_t* data, std::size_t size) {
+LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t size) {
     // Straight to the driver, not through Qt's buffer: on a time-out the bytes of earlier frames
     // that the driver still queues must stay (they were reported sent), and only this frame is
     // to be given up. A frame that times out has, as a rule, not a byte in the driver's queue:
     // the queue was full before it.
     const int fd = static_cast<int>(port_.handle());
-    const QDeadlineTimer deadline(kWriteTimeoutMs);
+    const posix::Clock::time_point deadline =
+        posix::Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     std::size_t done = 0;
     while (done < size) {
         // Try first: the driver takes bytes whenever it has room, while poll() reports room only
@@ -122,15 +107,15 @@ SerialResult SerialPort::writeToDescriptor(const std::uint8_t* data, std::size_t
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            return {SerialError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
+            return {LineError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
         }
-        pollfd pfd{fd, POLLOUT, 0};
-        const int ready = ::poll(&pfd, 1, static_cast<int>(deadline.remainingTime()));
-        if (ready < 0 && errno != EINTR) {
-            return {SerialError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
+        short revents = 0;
+        const int ready = posix::pollOneUntil(fd, POLLOUT, deadline, &revents);
+        if (ready < 0) {
+            return {LineError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
         }
         if (ready == 0) {
-            SerialResult timeout{SerialError::Timeout, QStringLiteral("write timed out")};
+            LineResult timeout{LineError::Timeout, QStringLiteral("write timed out")};
             if (done > 0) {
                 // Part of the frame is queued; sent later it would run into the next frame and
                 // the radio would read a command nobody gave. Nothing queued may go out now.
@@ -139,19 +124,19 @@ SerialResult SerialPort::writeToDescriptor(const std::uint8_t* data, std::size_t
             }
             return timeout;
         }
-        if (ready > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) {
-            return {SerialError::WriteFailed, QStringLiteral("the line is gone")};
+        if (revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            return {LineError::WriteFailed, QStringLiteral("the line is gone")};
         }
     }
     return {};
 }
 #endif
 
-SerialResult SerialPort::writeThroughQt(const std::uint8_t* data, std::size_t size) {
+LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size) {
     port_.clearError();
     const auto length = static_cast<qint64>(size);
     if (port_.write(reinterpret_cast<const char*>(data), length) != length) {
-        SerialResult failure{SerialError::WriteFailed, port_.errorString()};
+        LineResult failure{LineError::WriteFailed, port_.errorString()};
         port_.clear(QSerialPort::Output);
         port_.clearError();
         return failure;
@@ -163,10 +148,10 @@ SerialResult SerialPort::writeThroughQt(const std::uint8_t* data, std::size_t si
             continue;
         }
         const QSerialPort::SerialPortError error = port_.error();
-        SerialResult failure =
+        LineResult failure =
             (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
-                ? SerialResult{SerialError::Timeout, QStringLiteral("write timed out"), true}
-                : SerialResult{SerialError::WriteFailed, port_.errorString(), true};
+                ? LineResult{LineError::Timeout, QStringLiteral("write timed out"), true}
+                : LineResult{LineError::WriteFailed, port_.errorString(), true};
         // Here the frame cannot be told apart from what the driver queues before it: drop all,
         // so a command the operator was told had failed never goes out later.
         port_.clear(QSerialPort::Output);

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// What went wrong on the line to the radio, told apart so that the window can say it plainly.
+enum class LineError {
+    None,
+    AccessRefused,    // another program holds the port, or this user may not open it
+    NotFound,         // no such device or host
+    SettingsRefused,  // the device or server would not take the baud rate or line settings
+    OpenFailed,       // any other reason the open failed
+    NotOpen,          // a write without an open line
+    Timeout,          // the line did not take every byte within the write time-out
+    WriteFailed,      // the line broke during the write (adapter pulled, other end gone)
+};
+
+// The result of every line operation: what went wrong, and why in the system's own words.
+struct LineResult {
+    LineError error = LineError::None;
+    QString detail;  // for the operator; empty on success
+    // A time-out that had to drop what earlier writes had queued too (part of its own frame was
+    // already in the line's queue, which cannot be emptied in part).
+    bool dropped_queued = false;
+
+    bool ok() const { return error == LineError::None; }
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/port.h"
+
+#include "platform/line_factory.h"
+
+namespace platform {
+
+Port::Port() = default;
+
+Port::~Port() { close(); }
+
+LineResult Port::open(const QString& name, std::int32_t baud_rate) {
+    if (isOpen()) return {LineError::OpenFailed, QStringLiteral("port is already open")};
+    std::unique_ptr<Line> line = makeLine(name);
+    LineResult opened = line->open(name, baud_rate);
+    if (opened.ok()) line_ = std::move(line);
+    return opened;
+}
+
+void Port::close() {
+    if (line_) {
+        line_->close();
+        line_.reset();
+    }
+}
+
+bool Port::isOpen() const { return line_ && line_->isOpen(); }
+
+QString Port::portName() const { return line_ ? line_->name() : QString(); }
+
+std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
+
+LineResult Port::write(const std::uint8_t* data, std::size_t size) {
+    if (!isOpen()) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    return line_->write(data, size);
+}
+
+}  // namespace platform
