@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -240,6 +241,13 @@ QString unusedDisplay() {
     return QStringLiteral(":999");
 }
 
+// The private run-time folder every desktop session has (XDG_RUNTIME_DIR), empty: no compositor
+// has put its socket there. Without one the Wayland client library itself complains.
+QString emptyRuntimeDir() {
+    static const QTemporaryDir dir;
+    return dir.path();
+}
+
 // Where the window cannot be shown, one line says why and what to do; no abort, no core dump.
 struct FailedStart {
     const char* what;
@@ -274,10 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"QT_QPA_PLATFORM", "no-such-plugin"}},
                     "\"no-such-plugin\", which is not installed"},
         // Qt tries Wayland first in a Wayland session, then X; neither is there.
-        FailedStart{
-            "Wayland session without a compositor",
-            {{"WAYLAND_DISPLAY", "tessaly-test-no-compositor"}, {"XDG_SESSION_TYPE", "wayland"}},
-            "cannot show the window"}));
+        FailedStart{"Wayland session without a compositor",
+                    {{"WAYLAND_DISPLAY", "tessaly-test-no-compositor"},
+                     {"XDG_SESSION_TYPE", "wayland"},
+                     {"XDG_RUNTIME_DIR", emptyRuntimeDir()}},
+                    "cannot show the window"}));
 
 // --help and --version answer on standard output before anything needs a display (with a
 // display they are tried in tests/desktop).
