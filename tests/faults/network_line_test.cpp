@@ -77,19 +77,6 @@ void silent(int& fd) {
     }
 }
 
-// A port on 127.0.0.1 that nobody listens on.
-std::string refusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return std::to_string(ntohs(address.sin_port));
-}
-
 using NetworkLine = faults::LineFaultTest;
 
 TEST_F(NetworkLine, OpenFailuresSayWhyAndLeaveThePortClosed) {
@@ -104,7 +91,7 @@ TEST_F(NetworkLine, OpenFailuresSayWhyAndLeaveThePortClosed) {
     LoopbackPeer in_use("127.0.0.1", [](int& fd) {
         testsupport::writeAll(fd, kDoComPort + "Port already in use\r\n");
     });
-    const std::string refused = refusedPort();
+    const std::string refused = testsupport::freePort();
 
     const struct {
         std::string name;
@@ -276,24 +263,14 @@ TEST(NetworkLinePort, EveryAddressOfANameIsTried) {
 
     // The server listens on the second address; the first refuses on the same port.
     LoopbackPeer server(addresses[1], silent);
-    addrinfo hints{};
-    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* first = nullptr;
-    ASSERT_EQ(getaddrinfo(addresses[0].c_str(), server.port().c_str(), &hints, &first), 0);
-    const int refusing = socket(first->ai_family, SOCK_STREAM, 0);
-    const int on = 1;
-    if (first->ai_family == AF_INET6)
-        setsockopt(refusing, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
-    ASSERT_EQ(bind(refusing, first->ai_addr, first->ai_addrlen), 0);
-    freeaddrinfo(first);
+    const testsupport::LoopbackServer refusing(
+        addresses[0], testsupport::LoopbackServer::Mode::kRefusing, server.port());
 
     platform::Port port;
     const platform::LineResult opened =
         port.open(QString::fromStdString("tcp://localhost:" + server.port()), 4800);
     EXPECT_TRUE(opened.ok()) << opened.detail.toStdString();
     port.close();
-    close(refusing);
 }
 
 TEST(NetworkLinePort, ABracketedIpv6AddressOpens) {

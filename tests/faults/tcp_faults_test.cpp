@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -119,16 +120,10 @@ TEST_F(TcpFaultTest, ServerClosingWhileALongTextGoesOutFailsTheSendCleanly) {
 
 TEST_F(TcpFaultTest, RefusalsLeaveNothingBehindAndALaterServerIsReached) {
     // A port held bound but not listening refuses every connect.
-    const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    getsockname(held, reinterpret_cast<sockaddr*>(&address), &length);
-    const std::string port = std::to_string(ntohs(address.sin_port));
+    auto held = std::make_unique<testsupport::LoopbackServer>(
+        "127.0.0.1", testsupport::LoopbackServer::Mode::kRefusing);
 
-    Client::SetServer("127.0.0.1", port.c_str());
+    Client::SetServer("127.0.0.1", held->port().c_str());
     const int descriptors = openDescriptors();
     for (int attempt = 0; attempt < 200; ++attempt) {
         bool started = true;
@@ -138,7 +133,7 @@ TEST_F(TcpFaultTest, RefusalsLeaveNothingBehindAndALaterServerIsReached) {
     EXPECT_EQ(openDescriptors(), descriptors);
     char msg[] = "nobody there";
     EXPECT_FALSE(Client::Send(msg)) << "no connection after a refusal";
-    close(held);
+    held.reset();
     expectLinkWorks();
 }
 

@@ -28,6 +28,7 @@
 namespace {
 
 using testing::MatchesRegex;
+using testsupport::LoopbackServer;
 
 std::string RxMsg() { return std::string(rxMsg, sizeof rxMsg); }
 
@@ -54,7 +55,7 @@ protected:
         bool started = false;
         ASSERT_EQ(Printed([&] { started = Client::Start(); }), "");
         ASSERT_TRUE(started);
-        ASSERT_TRUE(server.Accept());
+        ASSERT_TRUE(server.accept());
     }
 
     // The connection is up and leads to `server`: a text sent there arrives whole.
@@ -62,7 +63,7 @@ protected:
         char text[] = "abc";
         EXPECT_TRUE(Client::Send(text));
         Client::Stop();
-        EXPECT_EQ(server.ReadToEnd(), "abc");
+        EXPECT_EQ(server.readToEnd(), "abc");
     }
 
     // Outside a connection every call is harmless: nothing sent, nothing printed, rxMsg kept.
@@ -111,7 +112,7 @@ TEST_P(SendTest, PutsTheTextWithoutItsZeroOnTheLine) {
               }),
               "");
     EXPECT_TRUE(sent);
-    EXPECT_EQ(server.ReadToEnd(), GetParam().onTheLine);
+    EXPECT_EQ(server.readToEnd(), GetParam().onTheLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SendTest,
@@ -126,7 +127,7 @@ TEST_F(ClientTest, SendToAPeerThatHasClosedFailsAndTheProgramGoesOn) {
 
     LoopbackServer server("127.0.0.1");
     ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.ClosePeer();
+    server.closePeer();
 
     // The first send is taken before the peer's reset comes back; a later one meets it.
     char text[] = "abc";
@@ -196,7 +197,7 @@ TEST_F(InterruptedSendTest, SendsTheWholeTextThroughPartialCountsAndInterruption
         for (int i = 0; i < 2000 && interruptions < 5; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        received = server.ReadToEnd();
+        received = server.readToEnd();
     });
 
     bool sent = false;
@@ -232,7 +233,7 @@ TEST_P(ReceiveTest, KeepsTheBytesUpToTheFirstZeroThenZeros) {
     ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
     // Left over from earlier, to show that the receive clears it.
     std::memset(rxMsg, 'Z', sizeof rxMsg - 1);
-    server.Write(GetParam().sent);
+    server.write(GetParam().sent);
 
     bool received = false;
     EXPECT_EQ(Printed([&] { received = Client::Recv(); }), "");
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Receives, ReceiveTest,
 TEST_F(ClientTest, ReceiveTakesAtMost512BytesAtATime) {
     LoopbackServer server("127.0.0.1");
     ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.Write(std::string(512, 'x') + std::string(88, 'y'));
+    server.write(std::string(512, 'x') + std::string(88, 'y'));
 
     EXPECT_EQ(mojaReceive(), 1);
     EXPECT_EQ(RxMsg(), RxMsgHolding(std::string(512, 'x')));
@@ -264,9 +265,9 @@ TEST_F(ClientTest, ReceiveTakesAtMost512BytesAtATime) {
 TEST_F(ClientTest, ReceiveAfterThePeerClosedFailsQuietlyAndKeepsTheLastText) {
     LoopbackServer server("127.0.0.1");
     ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.Write("abc");
+    server.write("abc");
     ASSERT_TRUE(Client::Recv());
-    server.ClosePeer();
+    server.closePeer();
 
     bool received = true;
     int receivedByWrapper = 1;
@@ -294,10 +295,10 @@ TEST_P(LoopbackTest, WrappersConnectSendReceiveAndDisconnect) {
     int received = 0;
     EXPECT_EQ(Printed([&] {
                   connected = mojaConnect();
-                  accepted = server.Accept();
+                  accepted = server.accept();
                   mojaSend(text);
                   if (accepted) {
-                      server.Write("pong");
+                      server.write("pong");
                       received = mojaReceive();
                   }
                   mojaDisconnect();
@@ -307,7 +308,7 @@ TEST_P(LoopbackTest, WrappersConnectSendReceiveAndDisconnect) {
     ASSERT_TRUE(accepted);
     EXPECT_EQ(received, 1);
     EXPECT_EQ(RxMsg(), RxMsgHolding("pong"));
-    EXPECT_EQ(server.ReadToEnd(), "ping");
+    EXPECT_EQ(server.readToEnd(), "ping");
 }
 
 TEST_P(LoopbackTest, RefusedConnectionFails) {
@@ -381,7 +382,7 @@ TEST_F(ClientTest, SetServerKeepsItsOwnCopies) {
     bool started = false;
     EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
     EXPECT_TRUE(started);
-    EXPECT_TRUE(server.Accept());
+    EXPECT_TRUE(server.accept());
 }
 
 TEST_F(ClientTest, StartWhileConnectedRefusesAndKeepsTheConnection) {
@@ -391,7 +392,7 @@ TEST_F(ClientTest, StartWhileConnectedRefusesAndKeepsTheConnection) {
     bool started = true;
     EXPECT_EQ(Printed([&] { started = Client::Start(); }), "Already connected!\n");
     EXPECT_FALSE(started);
-    EXPECT_FALSE(server.HasPendingConnection());
+    EXPECT_FALSE(server.hasPendingConnection());
     ExpectConnectionReaches(server);
 }
 
@@ -432,7 +433,7 @@ TEST_F(ClientTest, TriesTheNextAddressWhenTheFirstRefuses) {
     bool started = false;
     EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
     EXPECT_TRUE(started);
-    ASSERT_TRUE(server.Accept());
+    ASSERT_TRUE(server.accept());
     ExpectConnectionReaches(server);
 }
 
@@ -486,7 +487,7 @@ TEST_F(ClientTest, AfterStopCallsDoNothingAndCloseNothingTwice) {
     EXPECT_EQ(errno, EAGAIN);
     close(former);
     close(other);
-    EXPECT_EQ(server.ReadToEnd(), "");
+    EXPECT_EQ(server.readToEnd(), "");
 }
 
 TEST_F(ClientTest, BeforeTheFirstStartCallsDoNothing) {
