@@ -22,71 +22,24 @@
 #include <utility>
 #include <vector>
 
-#include "captured_stdout.h"
-#include "loopback_server.h"
+#include "link_fixture.h"
 
 namespace {
 
 using testing::MatchesRegex;
 using testsupport::LoopbackServer;
 
-std::string RxMsg() { return std::string(rxMsg, sizeof rxMsg); }
+using ClientTest = testsupport::LinkTest;
+using testsupport::rxMsgBytes;
+using testsupport::rxMsgHolding;
 
-// rxMsg as it is after a receive that kept `text`: the text, then zeros to the end.
-std::string RxMsgHolding(std::string text) {
-    text.resize(sizeof rxMsg, '\0');
-    return text;
+// The connection is up and leads to `server`: a text sent there arrives whole.
+void expectConnectionReaches(LoopbackServer& server) {
+    char text[] = "abc";
+    EXPECT_TRUE(Client::Send(text));
+    Client::Stop();
+    EXPECT_EQ(server.readToEnd(), "abc");
 }
-
-// The module's state belongs to the process and outlives each test, so every test leaves it
-// idle for the next.
-class ClientTest : public testing::Test {
-protected:
-    void TearDown() override { Client::Stop(); }
-
-    template <typename Calls>
-    static std::string Printed(Calls&& calls) {
-        return testsupport::printedBy(std::forward<Calls>(calls));
-    }
-
-    // Connects the client to `server` on `address` and takes the connection there.
-    static void Connect(LoopbackServer& server, const char* address) {
-        Client::SetServer(address, server.port().c_str());
-        bool started = false;
-        ASSERT_EQ(Printed([&] { started = Client::Start(); }), "");
-        ASSERT_TRUE(started);
-        ASSERT_TRUE(server.accept());
-    }
-
-    // The connection is up and leads to `server`: a text sent there arrives whole.
-    static void ExpectConnectionReaches(LoopbackServer& server) {
-        char text[] = "abc";
-        EXPECT_TRUE(Client::Send(text));
-        Client::Stop();
-        EXPECT_EQ(server.readToEnd(), "abc");
-    }
-
-    // Outside a connection every call is harmless: nothing sent, nothing printed, rxMsg kept.
-    static void ExpectCallsDoNothing() {
-        const std::string before = RxMsg();
-        char text[] = "abc";
-        bool sent = true;
-        bool received = true;
-        int receivedByWrapper = 1;
-        EXPECT_EQ(Printed([&] {
-                      sent = Client::Send(text);
-                      received = Client::Recv();
-                      receivedByWrapper = mojaReceive();
-                      Client::Stop();
-                      mojaDisconnect();
-                  }),
-                  "");
-        EXPECT_FALSE(sent);
-        EXPECT_FALSE(received);
-        EXPECT_EQ(receivedByWrapper, 0);
-        EXPECT_EQ(RxMsg(), before);
-    }
-};
 
 // --- Sending ---------------------------------------------------------------------------------
 
@@ -102,11 +55,11 @@ class SendTest : public ClientTest, public testing::WithParamInterface<SendCase>
 
 TEST_P(SendTest, PutsTheTextWithoutItsZeroOnTheLine) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     std::string text = GetParam().text;
 
     bool sent = false;
-    EXPECT_EQ(Printed([&] {
+    EXPECT_EQ(printed([&] {
                   sent = Client::Send(text.data());
                   Client::Stop();
               }),
@@ -118,36 +71,6 @@ TEST_P(SendTest, PutsTheTextWithoutItsZeroOnTheLine) {
 INSTANTIATE_TEST_SUITE_P(Texts, SendTest,
                          testing::Values(SendCase{"Abc", "abc", "abc"}, SendCase{"Empty", "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ClientTest, SendToAPeerThatHasClosedFailsAndTheProgramGoesOn) {
-    // With the default disposition a SIGPIPE would end this test program.
-    struct sigaction pipe {};
-    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
-    ASSERT_EQ(pipe.sa_handler, SIG_DFL);
-
-    LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.closePeer();
-
-    // The first send is taken before the peer's reset comes back; a later one meets it.
-    char text[] = "abc";
-    bool sent = true;
-    const std::string output = Printed([&] {
-        for (int attempt = 0; attempt < 500 && sent; ++attempt) {
-            sent = Client::Send(text);
-            if (sent) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        }
-    });
-
-    EXPECT_FALSE(sent);
-    // EPIPE, or ECONNRESET when the reset arrives first; Stop then runs and may report too.
-    EXPECT_THAT(output, MatchesRegex("send failed: (32|104)\n(shutdown failed: [0-9]+\n)?"));
-    ExpectCallsDoNothing();
-    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
-    EXPECT_EQ(pipe.sa_handler, SIG_DFL);
-}
 
 // A program that uses signals of its own (SIGUSR1 here, with a handler and without SA_RESTART)
 // cuts a blocking send short: send then reports part of the text taken, or EINTR.
@@ -175,7 +98,7 @@ private:
 
 TEST_F(InterruptedSendTest, SendsTheWholeTextThroughPartialCountsAndInterruptions) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     // Far more than the socket buffers hold, so that the send blocks and is interrupted.
     std::string text(16 << 20, '\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -201,7 +124,7 @@ TEST_F(InterruptedSendTest, SendsTheWholeTextThroughPartialCountsAndInterruption
     });
 
     bool sent = false;
-    const std::string output = Printed([&] {
+    const std::string output = printed([&] {
         sent = Client::Send(text.data());
         Client::Stop();
     });
@@ -230,15 +153,15 @@ class ReceiveTest : public ClientTest, public testing::WithParamInterface<Receiv
 
 TEST_P(ReceiveTest, KeepsTheBytesUpToTheFirstZeroThenZeros) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     // Left over from earlier, to show that the receive clears it.
     std::memset(rxMsg, 'Z', sizeof rxMsg - 1);
     server.write(GetParam().sent);
 
     bool received = false;
-    EXPECT_EQ(Printed([&] { received = Client::Recv(); }), "");
+    EXPECT_EQ(printed([&] { received = Client::Recv(); }), "");
     EXPECT_TRUE(received);
-    EXPECT_EQ(RxMsg(), RxMsgHolding(GetParam().kept));
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding(GetParam().kept));
     EXPECT_EQ(rxMsg[512], '\0');
 }
 
@@ -253,32 +176,13 @@ INSTANTIATE_TEST_SUITE_P(Receives, ReceiveTest,
 
 TEST_F(ClientTest, ReceiveTakesAtMost512BytesAtATime) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     server.write(std::string(512, 'x') + std::string(88, 'y'));
 
     EXPECT_EQ(mojaReceive(), 1);
-    EXPECT_EQ(RxMsg(), RxMsgHolding(std::string(512, 'x')));
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding(std::string(512, 'x')));
     EXPECT_EQ(mojaReceive(), 1);
-    EXPECT_EQ(RxMsg(), RxMsgHolding(std::string(88, 'y')));
-}
-
-TEST_F(ClientTest, ReceiveAfterThePeerClosedFailsQuietlyAndKeepsTheLastText) {
-    LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.write("abc");
-    ASSERT_TRUE(Client::Recv());
-    server.closePeer();
-
-    bool received = true;
-    int receivedByWrapper = 1;
-    EXPECT_EQ(Printed([&] {
-                  received = Client::Recv();
-                  receivedByWrapper = mojaReceive();
-              }),
-              "");
-    EXPECT_FALSE(received);
-    EXPECT_EQ(receivedByWrapper, 0);
-    EXPECT_EQ(RxMsg(), RxMsgHolding("abc"));
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding(std::string(88, 'y')));
 }
 
 // --- Starting --------------------------------------------------------------------------------
@@ -293,7 +197,7 @@ TEST_P(LoopbackTest, WrappersConnectSendReceiveAndDisconnect) {
     int connected = 0;
     bool accepted = false;
     int received = 0;
-    EXPECT_EQ(Printed([&] {
+    EXPECT_EQ(printed([&] {
                   connected = mojaConnect();
                   accepted = server.accept();
                   mojaSend(text);
@@ -307,18 +211,8 @@ TEST_P(LoopbackTest, WrappersConnectSendReceiveAndDisconnect) {
     EXPECT_EQ(connected, 1);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(received, 1);
-    EXPECT_EQ(RxMsg(), RxMsgHolding("pong"));
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding("pong"));
     EXPECT_EQ(server.readToEnd(), "ping");
-}
-
-TEST_P(LoopbackTest, RefusedConnectionFails) {
-    LoopbackServer refusing(GetParam(), LoopbackServer::Mode::kRefusing);
-    Client::SetServer(GetParam(), refusing.port().c_str());
-
-    int connected = 1;
-    EXPECT_EQ(Printed([&] { connected = mojaConnect(); }), "Unable to connect to server!\n");
-    EXPECT_EQ(connected, 0);
-    ExpectCallsDoNothing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, LoopbackTest, testing::Values("127.0.0.1", "::1"),
@@ -341,7 +235,7 @@ TEST_P(ResolutionTest, FailureReportsTheResolversCode) {
     Client::SetServer(GetParam().host, GetParam().port);
 
     bool started = true;
-    const std::string output = Printed([&] { started = Client::Start(); });
+    const std::string output = printed([&] { started = Client::Start(); });
     EXPECT_FALSE(started);
 
     std::vector<std::string> expected;
@@ -349,7 +243,7 @@ TEST_P(ResolutionTest, FailureReportsTheResolversCode) {
         expected.push_back("getaddrinfo failed: " + std::to_string(code) + "\n");
     }
     EXPECT_THAT(expected, testing::Contains(output));
-    ExpectCallsDoNothing();
+    expectCallsDoNothing();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,10 +259,10 @@ TEST_F(ClientTest, StartWithoutAServerFails) {
     for (const auto& [host, port] : halves) {
         Client::SetServer(host, port);
         bool started = true;
-        EXPECT_EQ(Printed([&] { started = Client::Start(); }), "No server given!\n");
+        EXPECT_EQ(printed([&] { started = Client::Start(); }), "No server given!\n");
         EXPECT_FALSE(started);
     }
-    ExpectCallsDoNothing();
+    expectCallsDoNothing();
 }
 
 TEST_F(ClientTest, SetServerKeepsItsOwnCopies) {
@@ -380,20 +274,20 @@ TEST_F(ClientTest, SetServerKeepsItsOwnCopies) {
     port = "no-such-service";
 
     bool started = false;
-    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
+    EXPECT_EQ(printed([&] { started = Client::Start(); }), "");
     EXPECT_TRUE(started);
     EXPECT_TRUE(server.accept());
 }
 
 TEST_F(ClientTest, StartWhileConnectedRefusesAndKeepsTheConnection) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
 
     bool started = true;
-    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "Already connected!\n");
+    EXPECT_EQ(printed([&] { started = Client::Start(); }), "Already connected!\n");
     EXPECT_FALSE(started);
     EXPECT_FALSE(server.hasPendingConnection());
-    ExpectConnectionReaches(server);
+    expectConnectionReaches(server);
 }
 
 // What localhost stands for here, numerically, in the resolver's order, asked as the client asks.
@@ -431,10 +325,10 @@ TEST_F(ClientTest, TriesTheNextAddressWhenTheFirstRefuses) {
     Client::SetServer("localhost", server.port().c_str());
 
     bool started = false;
-    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
+    EXPECT_EQ(printed([&] { started = Client::Start(); }), "");
     EXPECT_TRUE(started);
     ASSERT_TRUE(server.accept());
-    ExpectConnectionReaches(server);
+    expectConnectionReaches(server);
 }
 
 // --- Outside a connection --------------------------------------------------------------------
@@ -457,7 +351,7 @@ int ClientDescriptor(const LoopbackServer& server) {
 
 TEST_F(ClientTest, AfterStopCallsDoNothingAndCloseNothingTwice) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     const int former = ClientDescriptor(server);
     ASSERT_NE(former, -1);
     Client::Stop();
@@ -479,7 +373,7 @@ TEST_F(ClientTest, AfterStopCallsDoNothingAndCloseNothingTwice) {
         close(pair[0]);
     }
 
-    ExpectCallsDoNothing();
+    expectCallsDoNothing();
 
     EXPECT_NE(fcntl(former, F_GETFD), -1) << "the stranger was closed";
     char byte = 0;
@@ -510,7 +404,7 @@ TEST_F(ClientTest, BeforeTheFirstStartCallsDoNothing) {
         bool sent = true;
         bool received = true;
         bool started = true;
-        const std::string output = Printed([&] {
+        const std::string output = printed([&] {
             sent = Client::Send(text);
             received = Client::Recv();
             Client::Stop();
@@ -521,7 +415,7 @@ TEST_F(ClientTest, BeforeTheFirstStartCallsDoNothing) {
         check(!started, "Start succeeded");
         check(output == "No server given!\n", "unexpected output");
         check(fcntl(STDIN_FILENO, F_GETFD) != -1, "descriptor 0 was closed");
-        check(RxMsg() == std::string(sizeof rxMsg, '\0'), "rxMsg is not all zero");
+        check(rxMsgBytes() == std::string(sizeof rxMsg, '\0'), "rxMsg is not all zero");
         std::exit(ok ? 0 : 1);
     };
     EXPECT_EXIT(freshModule(), testing::ExitedWithCode(0), "");
