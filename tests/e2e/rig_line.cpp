@@ -1,6 +1,7 @@
 #include "rig_line.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -42,6 +43,12 @@ std::vector<std::uint8_t> RigLine::read(std::size_t count, std::chrono::millisec
 
 std::vector<std::uint8_t> RigLine::drain(std::chrono::milliseconds quiet) {
     return pty::drainFor(fd_, quiet);
+}
+
+std::size_t RigLine::waiting() const {
+    int count = 0;
+    if (ioctl(fd_, FIONREAD, &count) != 0) throw std::runtime_error("FIONREAD failed");
+    return static_cast<std::size_t>(count);
 }
 
 }  // namespace e2e

@@ -36,6 +36,8 @@ public:
     // What comes within `quiet`; for checking that nothing does.
     std::vector<std::uint8_t> drain(
         std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
+    // How many bytes have come and wait to be read.
+    std::size_t waiting() const;
 
 private:
     int fd_ = -1;
