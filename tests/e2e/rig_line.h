@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "posix/unique_fd.h"
+
 namespace e2e {
 
 // Line settings as a CAT program applies them; by default the radio's own: 4800 baud, 8N2.
@@ -40,7 +42,7 @@ public:
     std::size_t waiting() const;
 
 private:
-    int fd_ = -1;
+    posix::UniqueFd fd_;
 };
 
 }  // namespace e2e

@@ -90,11 +90,10 @@ RigSession::Reply RigSession::onFrame(const FrameAssembler::Event& event, Clock:
 }
 
 RigSession::Reply RigSession::onDropped(const FrameAssembler::Event& event) {
-    return {
-        {format_bytes(event.bytes.data(), event.bytes.size()) + " dropped: no next byte within " +
-         std::to_string(cat::kMaxByteGap.count()) + " ms, so the radio starts a new frame"},
-        {},
-        {}};
+    return {.warnings = {format_bytes(event.bytes.data(), event.bytes.size()) +
+                         " dropped: no next byte within " +
+                         std::to_string(cat::kMaxByteGap.count()) +
+                         " ms, so the radio starts a new frame"}};
 }
 
 }  // namespace virtualrig
