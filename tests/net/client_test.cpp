@@ -290,32 +290,9 @@ TEST_F(ClientTest, StartWhileConnectedRefusesAndKeepsTheConnection) {
     expectConnectionReaches(server);
 }
 
-// What localhost stands for here, numerically, in the resolver's order, asked as the client asks.
-std::vector<std::string> LocalhostAddresses() {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_protocol = IPPROTO_TCP;
-    addrinfo* result = nullptr;
-    std::vector<std::string> addresses;
-    if (getaddrinfo("localhost", nullptr, &hints, &result) == 0) {
-        for (const addrinfo* entry = result; entry != nullptr; entry = entry->ai_next) {
-            char numeric[NI_MAXHOST] = {};
-            if (getnameinfo(entry->ai_addr, entry->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
-                            NI_NUMERICHOST) == 0) {
-                addresses.emplace_back(numeric);
-            }
-        }
-        freeaddrinfo(result);
-    }
-    return addresses;
-}
-
 TEST_F(ClientTest, TriesTheNextAddressWhenTheFirstRefuses) {
-    const std::vector<std::string> addresses = LocalhostAddresses();
-    const auto loopback = [](const std::string& a) { return a == "127.0.0.1" || a == "::1"; };
-    if (addresses.size() < 2 || addresses[0] == addresses[1] || !loopback(addresses[0]) ||
-        !loopback(addresses[1])) {
+    const std::vector<std::string> addresses = testsupport::localhostLoopbacks();
+    if (addresses.size() < 2) {
         GTEST_SKIP() << "localhost does not resolve to two loopback addresses on this machine";
     }
 

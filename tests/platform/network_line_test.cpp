@@ -3,9 +3,7 @@
 // The network lines through the port object, against servers on loopback that the test scripts
 // byte for byte: frames on the wire raw and in Telnet, every address of a name, IPv6.
 #include <gtest/gtest.h>
-#include <netdb.h>
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -54,29 +52,13 @@ TEST(NetworkLinePort, FramesGoOutWholeRawAndEscapedInTelnet) {
     EXPECT_EQ(telnet_got->get(), dig + std::string("\xFF\xFF\x0D\xFF\xFF\x00\x01", 7));
 }
 
-// The loopback addresses localhost resolves to, in the resolver's order.
-std::vector<std::string> localhostAddresses() {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    std::vector<std::string> addresses;
-    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0) return addresses;
-    for (const addrinfo* ai = found; ai; ai = ai->ai_next) {
-        char text[NI_MAXHOST] = {};
-        getnameinfo(ai->ai_addr, ai->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
-        if (std::find(addresses.begin(), addresses.end(), text) == addresses.end()) {
-            addresses.push_back(text);
-        }
-    }
-    freeaddrinfo(found);
-    return addresses;
-}
-
 // tests/support/two_addresses.sh runs this where localhost has both loopback addresses, in each
 // order.
 TEST(NetworkLinePort, EveryAddressOfANameIsTried) {
-    const std::vector<std::string> addresses = localhostAddresses();
-    if (addresses.size() < 2) GTEST_SKIP() << "localhost has one address on this machine";
+    const std::vector<std::string> addresses = testsupport::localhostLoopbacks();
+    if (addresses.size() < 2) {
+        GTEST_SKIP() << "localhost does not resolve to two loopback addresses on this machine";
+    }
 
     // The server listens on the second address; the first refuses on the same port.
     LoopbackPeer server(addresses[1], silent);

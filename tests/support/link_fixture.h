@@ -35,16 +35,16 @@ protected:
 
     // Connects the client to `server`, silently, and takes the connection there.
     static void connect(LoopbackServer& server) {
-        Client::SetServer(server.address().c_str(), server.port().c_str());
-        bool started = false;
-        ASSERT_EQ(printed([&] { started = Client::Start(); }), "");
-        ASSERT_TRUE(started);
+        ASSERT_NO_FATAL_FAILURE(start(server.address(), server.port()));
         ASSERT_TRUE(server.accept());
     }
 
     // Connects the client to `peer`, silently; the peer answers in its own thread.
-    static void connectTo(const LoopbackPeer& peer) {
-        Client::SetServer(peer.address().c_str(), peer.port().c_str());
+    static void connectTo(const LoopbackPeer& peer) { start(peer.address(), peer.port()); }
+
+    // Starts the client on `address` and `port`, which must work without a word.
+    static void start(const std::string& address, const std::string& port) {
+        Client::SetServer(address.c_str(), port.c_str());
         bool started = false;
         ASSERT_EQ(printed([&] { started = Client::Start(); }), "");
         ASSERT_TRUE(started);

@@ -26,7 +26,7 @@ void LoopbackPeer::serve() {
         if (!accepted) continue;
         int fd = accepted.release();
         behaviour_(fd);
-        const posix::UniqueFd left_open(fd);  // closed here unless the behaviour has
+        posix::UniqueFd(fd).reset();  // closed before it counts, unless the behaviour has
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             ++answered_;

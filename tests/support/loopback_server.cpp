@@ -8,6 +8,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -115,6 +116,30 @@ void LoopbackServer::write(const std::string& bytes) {
 
 std::string freePort(const std::string& address) {
     return LoopbackServer(address, LoopbackServer::Mode::kRefusing).port();
+}
+
+std::vector<std::string> localhostLoopbacks() {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* found = nullptr;
+    std::vector<std::string> addresses;
+    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0) return addresses;
+    for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
+        char numeric[NI_MAXHOST] = {};
+        if (getnameinfo(entry->ai_addr, entry->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
+                        NI_NUMERICHOST) != 0) {
+            continue;
+        }
+        const std::string address = numeric;
+        if ((address == "127.0.0.1" || address == "::1") &&
+            std::find(addresses.begin(), addresses.end(), address) == addresses.end()) {
+            addresses.push_back(address);
+        }
+    }
+    freeaddrinfo(found);
+    return addresses;
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "posix/unique_fd.h"
 
@@ -55,5 +56,9 @@ private:
 
 // A port on `address` that nobody listens on now: bound and let go again.
 std::string freePort(const std::string& address = "127.0.0.1");
+
+// The loopback addresses (127.0.0.1, ::1) that localhost resolves to here, in the resolver's
+// order, each once, asked as the programs ask.
+std::vector<std::string> localhostLoopbacks();
 
 }  // namespace testsupport
