@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "link_fixture.h"
+#include "posix/unique_fd.h"
 
 namespace {
 
@@ -338,26 +339,25 @@ TEST_F(ClientTest, AfterStopCallsDoNothingAndCloseNothingTwice) {
     // fails the test instead of hanging it.
     int pair[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    posix::UniqueFd stranger(pair[0]);
+    posix::UniqueFd other(pair[1]);
     const timeval wait{1, 0};
     for (const int fd : pair) {
         ASSERT_EQ(setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait), 0);
     }
-    int other = pair[1];
-    if (pair[1] == former) {
-        other = pair[0];
-    } else if (pair[0] != former) {
-        ASSERT_EQ(dup2(pair[0], former), former);
-        close(pair[0]);
+    if (other.get() == former) {
+        std::swap(stranger, other);
+    } else if (stranger.get() != former) {
+        ASSERT_EQ(dup2(stranger.get(), former), former);
+        stranger.reset(former);
     }
 
     expectCallsDoNothing();
 
     EXPECT_NE(fcntl(former, F_GETFD), -1) << "the stranger was closed";
     char byte = 0;
-    EXPECT_EQ(recv(other, &byte, 1, MSG_DONTWAIT), -1) << "the client wrote to the stranger";
+    EXPECT_EQ(recv(other.get(), &byte, 1, MSG_DONTWAIT), -1) << "the client wrote to the stranger";
     EXPECT_EQ(errno, EAGAIN);
-    close(former);
-    close(other);
     EXPECT_EQ(server.readToEnd(), "");
 }
 
