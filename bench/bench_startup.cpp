@@ -32,6 +32,9 @@
 #include <vector>
 
 #include "bench_figures.h"
+#include "posix/deadline.h"
+#include "posix/process_fd.h"
+#include "posix/unique_fd.h"
 #include "x_display.h"
 
 extern char** environ;
@@ -58,6 +61,8 @@ struct Finished {
 Finished spawnAndWait(const std::vector<std::string>& command) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
+    const posix::UniqueFd out_in(out[0]);
+    posix::UniqueFd out_out(out[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -71,16 +76,12 @@ Finished spawnAndWait(const std::vector<std::string>& command) {
     f.started_ns = benchfig::monotonicNs();
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        throw std::runtime_error("cannot start " + command[0]);
-    }
+    out_out.reset();
+    if (spawned != 0) throw std::runtime_error("cannot start " + command[0]);
     char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+    for (ssize_t n; (n = read(out_in.get(), buf, sizeof buf)) > 0;) {
         f.out.append(buf, static_cast<std::size_t>(n));
     }
-    close(out[0]);
     wait4(pid, &f.status, 0, &f.usage);
     return f;
 }
@@ -181,12 +182,15 @@ struct MapRun {
 constexpr int kSettleMs = 300;
 
 void endProcess(pid_t pid, rusage& usage) {
+    // The process's own descriptor turns readable when it has ended.
+    const posix::UniqueFd ended = posix::processFd(pid);
     kill(pid, SIGTERM);
-    int status = 0;
-    for (int waited_ms = 0; wait4(pid, &status, WNOHANG, &usage) == 0; waited_ms += 10) {
-        if (waited_ms == 3000) kill(pid, SIGKILL);
-        usleep(10'000);
+    if (posix::pollOneUntil(ended.get(), POLLIN, posix::Clock::now() + std::chrono::seconds(3)) <=
+        0) {
+        kill(pid, SIGKILL);
     }
+    int status = 0;
+    wait4(pid, &status, 0, &usage);
 }
 
 MapRun mapOnce(MapWatch& watch, const std::vector<std::string>& command) {

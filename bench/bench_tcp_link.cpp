@@ -18,6 +18,7 @@
 #include "bench_figures.h"
 #include "loopback_peer.h"
 #include "net/client.h"
+#include "posix/unique_fd.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ double viaPlainCalls(const testsupport::LoopbackPeer& peer, int trips) {
     if (getaddrinfo(peer.address().c_str(), peer.port().c_str(), &hints, &found) != 0) {
         throw std::runtime_error("getaddrinfo");
     }
-    const int fd = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
-    const bool connected = fd != -1 && connect(fd, found->ai_addr, found->ai_addrlen) == 0;
+    const posix::UniqueFd socket_fd(
+        socket(found->ai_family, found->ai_socktype, found->ai_protocol));
+    const int fd = socket_fd.get();
+    const bool connected = socket_fd && connect(fd, found->ai_addr, found->ai_addrlen) == 0;
     freeaddrinfo(found);
     if (!connected) throw std::runtime_error("the plain socket did not connect");
     const std::size_t length = std::strlen(kMessage);
@@ -68,7 +71,6 @@ double viaPlainCalls(const testsupport::LoopbackPeer& peer, int trips) {
     }
     const auto took = Clock::now() - start;
     shutdown(fd, SHUT_WR);
-    close(fd);
     return roundTripsPerSecond(trips, took);
 }
 

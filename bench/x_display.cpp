@@ -1,6 +1,5 @@
 #include "x_display.h"
 
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,12 +11,16 @@
 #include <stdexcept>
 
 #include "bench_figures.h"
+#include "posix/deadline.h"
+#include "posix/unique_fd.h"
 
 extern char** environ;
 
 XServer::XServer() {
     int number[2];
     if (pipe(number) != 0) throw std::runtime_error("pipe");
+    const posix::UniqueFd number_in(number[0]);
+    posix::UniqueFd number_out(number[1]);
     const std::string fd = std::to_string(number[1]);
     const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
                           "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
@@ -28,17 +31,16 @@ XServer::XServer() {
     const int spawned =
         posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(number[1]);
-    if (spawned != 0) {
-        close(number[0]);
-        throw std::runtime_error("cannot start Xvfb");
-    }
+    number_out.reset();
+    if (spawned != 0) throw std::runtime_error("cannot start Xvfb");
     // Xvfb writes its display number once it accepts clients.
     std::string digits;
     char c = 0;
-    pollfd ready{number[0], POLLIN, 0};
-    while (poll(&ready, 1, 10000) > 0 && read(number[0], &c, 1) == 1 && c != '\n') digits += c;
-    close(number[0]);
+    const auto deadline = posix::Clock::now() + std::chrono::seconds(10);
+    while (posix::pollOneUntil(number_in.get(), POLLIN, deadline) > 0 &&
+           read(number_in.get(), &c, 1) == 1 && c != '\n') {
+        digits += c;
+    }
     if (digits.empty()) {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
@@ -78,8 +80,7 @@ void MapWatch::drain() {
 }
 
 long long MapWatch::waitForMap(int timeout_ms) {
-    const long long deadline =
-        benchfig::monotonicNs() + static_cast<long long>(timeout_ms) * 1'000'000;
+    const auto deadline = posix::Clock::now() + std::chrono::milliseconds(timeout_ms);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -92,9 +93,7 @@ long long MapWatch::waitForMap(int timeout_ms) {
             std::free(event);
             if (mapped) return at;
         }
-        const long long left_ms = (deadline - benchfig::monotonicNs()) / 1'000'000;
-        if (left_ms <= 0 || xcb_connection_has_error(connection_)) return 0;
-        pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
-        poll(&ready, 1, static_cast<int>(left_ms));
+        if (posix::msLeft(deadline) <= 0 || xcb_connection_has_error(connection_)) return 0;
+        posix::pollOneUntil(xcb_get_file_descriptor(connection_), POLLIN, deadline);
     }
 }

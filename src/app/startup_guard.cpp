@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "text/join.h"
+
 namespace {
 
 // Qt's handler takes no context of ours; messages may come from any thread.
@@ -32,15 +34,6 @@ std::vector<std::string> pluginsIn(const std::vector<std::string>& messages,
         }
     }
     return names;
-}
-
-std::string joined(const std::vector<std::string>& parts, const char* separator) {
-    std::string all;
-    for (const std::string& part : parts) {
-        if (!all.empty()) all += separator;
-        all += part;
-    }
-    return all;
 }
 
 // The one line for a start that failed, from what Qt said on the way (its messages in order, the
@@ -118,9 +111,9 @@ std::string explainFailedStart(const std::vector<std::string>& messages) {
         wrong.push_back(first);
         advise("start Tessaly from a desktop session");
     }
-    std::string advice = joined(to_do, "; or ");
+    std::string advice = text::join(to_do, "; or ");
     if (!advice.empty()) advice[0] = char(std::toupper(static_cast<unsigned char>(advice[0])));
-    return "tessaly: cannot show the window: " + joined(wrong, "; ") + ". " + advice + ".";
+    return "tessaly: cannot show the window: " + text::join(wrong, "; ") + ". " + advice + ".";
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QSocketNotifier;
+namespace posix {
+class SignalPipe;
+}
 
 // SIGTERM, SIGINT and SIGHUP (a desktop logging out, Ctrl+C, a closed terminal) turned into a
 // call on the event loop's thread: the signal handler itself only writes a byte to a pipe, and
@@ -20,6 +24,6 @@ private:
     void received();
 
     std::function<void()> on_signal_;
-    int read_fd_ = -1;
+    std::unique_ptr<posix::SignalPipe> pipe_;
     QSocketNotifier* notifier_ = nullptr;
 };

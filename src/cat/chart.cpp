@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cat/commands.h"
+#include "text/join.h"
 
 namespace cat {
 namespace {
@@ -96,12 +99,9 @@ const Band* find_band(std::uint32_t steps_10hz) {
 
 std::string_view band_list() {
     static const std::string list = [] {
-        std::string text;
-        for (const Band& b : kBands) {
-            if (!text.empty()) text += ", ";
-            text += b.name;
-        }
-        return text;
+        std::vector<std::string_view> names;
+        for (const Band& b : kBands) names.push_back(b.name);
+        return text::join(names, ", ");
     }();
     return list;
 }

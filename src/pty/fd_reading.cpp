@@ -1,24 +1,22 @@
 #include "pty/fd_reading.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+
+#include "posix/deadline.h"
 
 namespace pty {
 
 std::vector<std::uint8_t> readFor(int fd, std::size_t count, std::chrono::milliseconds timeout) {
     std::vector<std::uint8_t> out;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = posix::Clock::now() + timeout;
     while (out.size() < count && fd >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        pollfd pfd{fd, POLLIN, 0};
-        if (poll(&pfd, 1, static_cast<int>(left.count())) <= 0) break;
-        if (!(pfd.revents & POLLIN)) {
+        short revents = 0;
+        if (posix::pollOneUntil(fd, POLLIN, deadline, &revents) <= 0) break;
+        if (!(revents & POLLIN)) {
             // A hang-up with nothing to read: no more bytes will come.
-            if (pfd.revents & (POLLHUP | POLLERR)) break;
+            if (revents & (POLLHUP | POLLERR)) break;
             continue;
         }
         std::uint8_t buf[256];

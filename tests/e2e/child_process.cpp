@@ -1,7 +1,6 @@
 #include "child_process.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +8,9 @@
 
 #include <cerrno>
 #include <stdexcept>
-#include <thread>
+
+#include "posix/deadline.h"
+#include "posix/process_fd.h"
 
 extern char** environ;
 
@@ -19,15 +20,16 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
     int in_pipe[2];
     int out_pipe[2];
     if (pipe2(in_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    if (pipe2(out_pipe, O_CLOEXEC) != 0) {
-        ::close(in_pipe[0]);
-        ::close(in_pipe[1]);
-        throw std::runtime_error("pipe failed");
-    }
+    const posix::UniqueFd child_in(in_pipe[0]);
+    in_fd_.reset(in_pipe[1]);
+    if (pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    const posix::UniqueFd child_out(out_pipe[1]);
+    out_fd_.reset(out_pipe[0]);
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, child_in.get(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, child_out.get(), STDOUT_FILENO);
 
     std::vector<std::string> argv_text{path};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
@@ -37,46 +39,35 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
 
     const int spawned = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(in_pipe[0]);
-    ::close(out_pipe[1]);
-    in_fd_ = in_pipe[1];
-    out_fd_ = out_pipe[0];
     if (spawned != 0) {
         pid_ = -1;
-        ::close(in_fd_);
-        ::close(out_fd_);
         throw std::runtime_error("cannot start " + path);
     }
+    // Its end, to wait on with poll(); the pid stays ours to reap.
+    exited_fd_ = posix::processFd(pid_);
     // A program that has ended must not end the test with SIGPIPE.
     ::signal(SIGPIPE, SIG_IGN);
 }
 
 ChildProcess::~ChildProcess() {
-    if (in_fd_ >= 0) ::close(in_fd_);
+    in_fd_.reset();
     if (pid_ > 0 && !exit_code_) {
         ::kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (out_fd_ >= 0) ::close(out_fd_);
 }
 
 std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = posix::Clock::now() + timeout;
     for (;;) {
         if (const auto end = buffer_.find('\n'); end != std::string::npos) {
             std::string line = buffer_.substr(0, end);
             buffer_.erase(0, end + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
-        pollfd pfd{out_fd_, POLLIN, 0};
-        const int polled = poll(&pfd, 1, static_cast<int>(left.count()));
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) return std::nullopt;
+        if (posix::pollOneUntil(out_fd_.get(), POLLIN, deadline) <= 0) return std::nullopt;
         char buf[4096];
-        const ssize_t n = ::read(out_fd_, buf, sizeof buf);
+        const ssize_t n = ::read(out_fd_.get(), buf, sizeof buf);
         if (n <= 0) return std::nullopt;  // its output has ended
         buffer_.append(buf, static_cast<std::size_t>(n));
     }
@@ -85,34 +76,27 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds time
 void ChildProcess::writeLine(const std::string& line) {
     const std::string text = line + "\n";
     std::size_t done = 0;
-    while (in_fd_ >= 0 && done < text.size()) {
-        const ssize_t n = ::write(in_fd_, text.data() + done, text.size() - done);
+    while (in_fd_ && done < text.size()) {
+        const ssize_t n = ::write(in_fd_.get(), text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         done += static_cast<std::size_t>(n);
     }
 }
 
-void ChildProcess::closeInput() {
-    if (in_fd_ >= 0) ::close(in_fd_);
-    in_fd_ = -1;
-}
+void ChildProcess::closeInput() { in_fd_.reset(); }
 
 void ChildProcess::signal(int signal_number) {
     if (pid_ > 0 && !exit_code_) ::kill(pid_, signal_number);
 }
 
 std::optional<int> ChildProcess::waitExit(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!exit_code_ && pid_ > 0) {
-        int status = 0;
-        const pid_t done = waitpid(pid_, &status, WNOHANG);
-        if (done == pid_) {
-            exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (exit_code_ || pid_ <= 0) return exit_code_;
+    // The process's descriptor turns readable when it ends.
+    posix::pollOneUntil(exited_fd_.get(), POLLIN, posix::Clock::now() + timeout);
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     return exit_code_;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "posix/unique_fd.h"
+
 namespace e2e {
 
 // A program run the way a user runs it, in its own process, with its standard input and output
@@ -33,8 +35,9 @@ public:
 
 private:
     pid_t pid_ = -1;
-    int in_fd_ = -1;
-    int out_fd_ = -1;
+    posix::UniqueFd in_fd_;
+    posix::UniqueFd out_fd_;
+    posix::UniqueFd exited_fd_;  // the process's own descriptor (pidfd), readable once it ends
     std::string buffer_;
     std::optional<int> exit_code_;
 };

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "cat/chart.h"
 #include "rig_line.h"
 #include "rig_process.h"
 
@@ -16,19 +17,48 @@ namespace e2e {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Far enough apart that the radio takes every frame, even on a busy machine.
-constexpr auto kPause = 100ms;
+// How many of the bytes written one line of the radio's output accounts for: a frame's report
+// five, a drop the bytes it names, anything else none.
+std::size_t bytesAccountedFor(const std::string& said) {
+    if (said.rfind("state ", 0) == 0 || said.size() <= 14) return 0;
+    const std::string text = said.substr(14);  // after the time stamp
+    const std::string warning = "warning: ";
+    if (text.rfind(warning, 0) == 0) {
+        const auto end = text.find(" dropped: ");
+        return end == std::string::npos ? 0 : (end - warning.size() + 1) / 3;  // "14 57"
+    }
+    const bool frame =
+        text.size() >= 14 && text[2] == ' ' && text[5] == ' ' && text[8] == ' ' && text[11] == ' ';
+    return frame ? 5 : 0;
+}
 
 class RigAlone : public ::testing::Test {
 protected:
+    // Writes a frame as a careful CAT program does: after an answer at once, after a frame the
+    // radio did not answer only once the radio's spacing between frames has passed.
+    void write(const Bytes& frame) {
+        std::this_thread::sleep_until(next_frame_at_);
+        waiting_before_ = line->waiting();
+        line->write(frame);
+    }
+
+    // The radio's report of the frame just written. An answer goes out before the report, so
+    // by then it is on the line if there is one.
+    std::optional<RigReport> nextReport() {
+        auto report = rig->next();
+        const bool answered = line->waiting() > waiting_before_;
+        next_frame_at_ = answered ? Clock::time_point{} : Clock::now() + cat::kMinFrameSpacing;
+        return report;
+    }
+
     // Sends a frame and returns the radio's report of it.
     RigReport send(const Bytes& frame) {
-        line->write(frame);
-        auto report = rig->next();
+        write(frame);
+        auto report = nextReport();
         EXPECT_TRUE(report) << "no report of the frame";
-        std::this_thread::sleep_for(kPause);
         return report.value_or(RigReport{});
     }
 
@@ -36,12 +66,17 @@ protected:
                   const RigLine::Settings& settings = RigLine::Settings{}) {
         rig = std::make_unique<RigProcess>(std::move(args));
         line = std::make_unique<RigLine>(rig->port(), settings);
+        next_frame_at_ = {};
     }
 
     void SetUp() override { startRig(); }
 
     std::unique_ptr<RigProcess> rig;
     std::unique_ptr<RigLine> line;
+
+private:
+    Clock::time_point next_frame_at_{};
+    std::size_t waiting_before_ = 0;
 };
 
 TEST_F(RigAlone, StartsAsARadioWouldBeFound) {
@@ -84,13 +119,13 @@ TEST_F(RigAlone, AnswersReadCommandsAndAcknowledgesSetCommands) {
         {{0x00, 0x00, 0x00, 0x00, 0xBD}, {}},  // the FT-857 has no transmit meters
     };
     for (const auto& step : steps) {
-        line->write(step.frame);
-        const auto report = rig->next();
+        write(step.frame);
+        const auto report = nextReport();
         ASSERT_TRUE(report);
         SCOPED_TRACE(report->line);
+        EXPECT_TRUE(report->warnings.empty()) << report->warnings.front();
         EXPECT_EQ(line->read(step.answer.size()), step.answer);
         EXPECT_EQ(line->drain(std::chrono::milliseconds(20)), Bytes{}) << "nothing more";
-        std::this_thread::sleep_for(kPause);
     }
 }
 
@@ -151,11 +186,13 @@ TEST_F(RigAlone, ARateOptionMovesTheRadioToThatRate) {
 }
 
 TEST_F(RigAlone, ALateByteDropsTheFrameSoFarAndStartsANewOne) {
-    line->write({0x14, 0x57});
-    // Well past the radio's 200 ms between bytes, even on a slow machine.
-    std::this_thread::sleep_for(600ms);
+    write({0x14, 0x57});
+    // The radio says so once its time between bytes has passed without the next.
+    const auto dropped = rig->nextLine();
+    ASSERT_TRUE(dropped);
+    EXPECT_NE(dropped->find("warning: 14 57 dropped"), std::string::npos) << *dropped;
     const RigReport report = send({0x00, 0x00, 0x00, 0x00, 0x02});
-    EXPECT_TRUE(report.warned("14 57 dropped")) << report.line;
+    EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
     EXPECT_EQ(report.bytes, "00 00 00 00 02");
     EXPECT_EQ(report.state.at("split"), "on");
     EXPECT_EQ(report.state.at("a_hz"), "14250000");
@@ -168,8 +205,8 @@ TEST_F(RigAlone, FramesCloserThanTheRadioTakesAreWarned) {
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(first->warned("may drop"));
     EXPECT_TRUE(second->warned("before the radio had answered it")) << second->line;
+    EXPECT_EQ(line->read(2), (Bytes{0x00, 0x00})) << "both are taken all the same";
     // A program that waits for each answer is never warned, however quick it is.
-    std::this_thread::sleep_for(400ms);
     for (int i = 0; i < 5; ++i) {
         line->write({0x00, 0x00, 0x00, 0x00, 0x03});
         EXPECT_EQ(line->read(5).size(), 5u);
@@ -212,7 +249,8 @@ TEST_F(RigAlone, MetersComeFromOptionsAndLinesOnStandardInput) {
 TEST_F(RigAlone, AnswersNobodyReadIsNotLeftForTheNextProgram) {
     send({0x00, 0x00, 0x00, 0x00, 0x02});  // its 00 stays unread, as the panel never reads
     line.reset();
-    std::this_thread::sleep_for(300ms);  // the radio notices the port closed
+    // The radio notices the port closed and forgets its answer; nothing it prints marks that.
+    std::this_thread::sleep_for(300ms);
     line = std::make_unique<RigLine>(rig->port());
     EXPECT_EQ(line->drain(), Bytes{}) << "a real port that was closed has nothing waiting";
     send({0x00, 0x00, 0x00, 0x00, 0xE7});
@@ -223,16 +261,20 @@ TEST_F(RigAlone, GarbageOnTheLineNeverStopsIt) {
     std::mt19937 random(857);
     Bytes noise(2000);
     for (auto& b : noise) b = static_cast<std::uint8_t>(random());
+    std::size_t accounted = 0;
     for (std::size_t at = 0; at < noise.size(); at += 100) {
         line->write(Bytes(noise.begin() + static_cast<long>(at),
                           noise.begin() + static_cast<long>(at + 100)));
         // Read what it reports, so that its output never fills the pipe and holds it up.
-        while (rig->nextLine(30ms)) {
-        }
+        while (const auto said = rig->nextLine(30ms)) accounted += bytesAccountedFor(*said);
     }
-    std::this_thread::sleep_for(600ms);  // the radio drops any unfinished frame
-    while (rig->nextLine(30ms)) {
+    // Every byte is in a frame's report or a drop, once the radio drops an unfinished frame.
+    while (accounted < noise.size()) {
+        const auto said = rig->nextLine();
+        ASSERT_TRUE(said) << accounted << " of " << noise.size() << " bytes reported";
+        accounted += bytesAccountedFor(*said);
     }
+    EXPECT_EQ(accounted, noise.size());
     line->drain();
     line->write({0x00, 0x00, 0x00, 0x00, 0xE7});
     EXPECT_EQ(line->read(1), Bytes{0x05});
@@ -245,9 +287,8 @@ TEST(RigProgram, StopsAfterTheFramesAskedFor) {
     RigProcess rig({"--frames", "2"});
     RigLine line(rig.port());
     line.write({0x00, 0x00, 0x00, 0x00, 0x02});
-    std::this_thread::sleep_for(kPause);
-    line.write({0x00, 0x00, 0x00, 0x00, 0x82});
     ASSERT_TRUE(rig.next());
+    line.write({0x00, 0x00, 0x00, 0x00, 0x82});
     ASSERT_TRUE(rig.next());
     const auto last = rig.nextLine();
     ASSERT_TRUE(last);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "posix/unique_fd.h"
+
 namespace e2e {
 
 // Line settings as a CAT program applies them; by default the radio's own: 4800 baud, 8N2.
@@ -36,9 +38,11 @@ public:
     // What comes within `quiet`; for checking that nothing does.
     std::vector<std::uint8_t> drain(
         std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
+    // How many bytes have come and wait to be read.
+    std::size_t waiting() const;
 
 private:
-    int fd_ = -1;
+    posix::UniqueFd fd_;
 };
 
 }  // namespace e2e

@@ -1,9 +1,7 @@
 #include "ser2net_process.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,23 +11,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "loopback_server.h"
+
 namespace e2e {
 namespace {
-
-// A port nobody listens on now: bound to 0 and let go again.
-int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) throw std::runtime_error("no socket for a free port");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(fd);
-    if (!ok) throw std::runtime_error("no free port");
-    return ntohs(address.sin_port);
-}
 
 // Whether something listens on 127.0.0.1:`port`, read from the kernel's table of sockets rather
 // than by connecting, which would make ser2net open the line.
@@ -55,9 +40,9 @@ Ser2netProcess::Ser2netProcess(const std::string& device, const std::string& lin
     }
     // A port found free may be taken before ser2net binds it; then other ports are tried.
     for (int attempt = 1;; ++attempt) {
-        rfc2217_port_ = freePort();
+        rfc2217_port_ = std::stoi(testsupport::freePort());
         do {
-            raw_port_ = freePort();
+            raw_port_ = std::stoi(testsupport::freePort());
         } while (raw_port_ == rfc2217_port_);
         config_path_ = testing::TempDir() + "tessaly-ser2net-" + std::to_string(getpid()) + "-" +
                        std::to_string(rfc2217_port_) + ".yaml";

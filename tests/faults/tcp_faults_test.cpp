@@ -1,20 +1,19 @@
-// Faults of the TCP link's server, on loopback: it closes half way, refuses, resets, is slow; and
-// many whole sessions in a row leave nothing behind.
+// Faults of the TCP link's server, on loopback: it closes half way or before the client is done,
+// refuses, resets, is slow; and many whole sessions in a row leave nothing behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 
-#include "captured_stdout.h"
 #include "descriptors.h"
-#include "loopback_peer.h"
+#include "link_fixture.h"
 #include "net/client.h"
 
 namespace {
@@ -22,6 +21,9 @@ namespace {
 using faults::openDescriptors;
 using testing::MatchesRegex;
 using testsupport::LoopbackPeer;
+using testsupport::LoopbackServer;
+using testsupport::rxMsgBytes;
+using testsupport::rxMsgHolding;
 
 // A send into a connection the other end has ended fails with EPIPE or ECONNRESET, and the
 // stop it then runs may find the connection already gone.
@@ -29,22 +31,8 @@ const char* const kSendFailed = "send failed: (32|104)\n(shutdown failed: [0-9]+
 
 std::string text(const char* begin) { return std::string(begin, strnlen(begin, 512)); }
 
-class TcpFaultTest : public testing::Test {
+class TcpFaultTest : public testsupport::LinkTest {
 protected:
-    void TearDown() override { Client::Stop(); }
-
-    template <typename Calls>
-    static std::string printed(Calls&& calls) {
-        return testsupport::printedBy(std::forward<Calls>(calls));
-    }
-
-    static void connectTo(const LoopbackPeer& peer) {
-        Client::SetServer(peer.address().c_str(), peer.port().c_str());
-        bool started = false;
-        ASSERT_EQ(printed([&] { started = Client::Start(); }), "");
-        ASSERT_TRUE(started);
-    }
-
     // Receives until the server's side ends (or `limit` receives), joining the pieces.
     static std::string receiveAll(int limit = 10000) {
         std::string all;
@@ -117,18 +105,66 @@ TEST_F(TcpFaultTest, ServerClosingWhileALongTextGoesOutFailsTheSendCleanly) {
     expectLinkWorks();
 }
 
+TEST_F(TcpFaultTest, SendToAPeerThatHasClosedFailsAndTheProgramGoesOn) {
+    // With the default disposition a SIGPIPE would end this test program.
+    struct sigaction pipe {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
+    ASSERT_EQ(pipe.sa_handler, SIG_DFL);
+
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(connect(server));
+    server.closePeer();
+
+    // The first send is taken before the peer's reset comes back; a later one meets it. EPIPE,
+    // or ECONNRESET when the reset arrives first; Stop then runs and may report too.
+    EXPECT_THAT(sendUntilItFails(), MatchesRegex(kSendFailed));
+    expectCallsDoNothing();
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
+    EXPECT_EQ(pipe.sa_handler, SIG_DFL);
+}
+
+TEST_F(TcpFaultTest, ReceiveAfterThePeerClosedFailsQuietlyAndKeepsTheLastText) {
+    LoopbackServer server("127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(connect(server));
+    server.write("abc");
+    ASSERT_TRUE(Client::Recv());
+    server.closePeer();
+
+    bool received = true;
+    int receivedByWrapper = 1;
+    EXPECT_EQ(printed([&] {
+                  received = Client::Recv();
+                  receivedByWrapper = mojaReceive();
+              }),
+              "");
+    EXPECT_FALSE(received);
+    EXPECT_EQ(receivedByWrapper, 0);
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding("abc"));
+}
+
+class RefusalTest : public TcpFaultTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusalTest, RefusedConnectionFails) {
+    LoopbackServer refusing(GetParam(), LoopbackServer::Mode::kRefusing);
+    Client::SetServer(GetParam(), refusing.port().c_str());
+
+    int connected = 1;
+    EXPECT_EQ(printed([&] { connected = mojaConnect(); }), "Unable to connect to server!\n");
+    EXPECT_EQ(connected, 0);
+    expectCallsDoNothing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, RefusalTest, testing::Values("127.0.0.1", "::1"),
+                         [](const auto& info) {
+                             return std::string(info.param[0] == ':' ? "Ipv6" : "Ipv4");
+                         });
+
 TEST_F(TcpFaultTest, RefusalsLeaveNothingBehindAndALaterServerIsReached) {
     // A port held bound but not listening refuses every connect.
-    const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    getsockname(held, reinterpret_cast<sockaddr*>(&address), &length);
-    const std::string port = std::to_string(ntohs(address.sin_port));
+    auto held = std::make_unique<testsupport::LoopbackServer>(
+        "127.0.0.1", testsupport::LoopbackServer::Mode::kRefusing);
 
-    Client::SetServer("127.0.0.1", port.c_str());
+    Client::SetServer("127.0.0.1", held->port().c_str());
     const int descriptors = openDescriptors();
     for (int attempt = 0; attempt < 200; ++attempt) {
         bool started = true;
@@ -138,7 +174,7 @@ TEST_F(TcpFaultTest, RefusalsLeaveNothingBehindAndALaterServerIsReached) {
     EXPECT_EQ(openDescriptors(), descriptors);
     char msg[] = "nobody there";
     EXPECT_FALSE(Client::Send(msg)) << "no connection after a refusal";
-    close(held);
+    held.reset();
     expectLinkWorks();
 }
 

@@ -22,70 +22,25 @@
 #include <utility>
 #include <vector>
 
-#include "captured_stdout.h"
-#include "loopback_server.h"
+#include "link_fixture.h"
+#include "posix/unique_fd.h"
 
 namespace {
 
 using testing::MatchesRegex;
+using testsupport::LoopbackServer;
 
-std::string RxMsg() { return std::string(rxMsg, sizeof rxMsg); }
+using ClientTest = testsupport::LinkTest;
+using testsupport::rxMsgBytes;
+using testsupport::rxMsgHolding;
 
-// rxMsg as it is after a receive that kept `text`: the text, then zeros to the end.
-std::string RxMsgHolding(std::string text) {
-    text.resize(sizeof rxMsg, '\0');
-    return text;
+// The connection is up and leads to `server`: a text sent there arrives whole.
+void expectConnectionReaches(LoopbackServer& server) {
+    char text[] = "abc";
+    EXPECT_TRUE(Client::Send(text));
+    Client::Stop();
+    EXPECT_EQ(server.readToEnd(), "abc");
 }
-
-// The module's state belongs to the process and outlives each test, so every test leaves it
-// idle for the next.
-class ClientTest : public testing::Test {
-protected:
-    void TearDown() override { Client::Stop(); }
-
-    template <typename Calls>
-    static std::string Printed(Calls&& calls) {
-        return testsupport::printedBy(std::forward<Calls>(calls));
-    }
-
-    // Connects the client to `server` on `address` and takes the connection there.
-    static void Connect(LoopbackServer& server, const char* address) {
-        Client::SetServer(address, server.port().c_str());
-        bool started = false;
-        ASSERT_EQ(Printed([&] { started = Client::Start(); }), "");
-        ASSERT_TRUE(started);
-        ASSERT_TRUE(server.Accept());
-    }
-
-    // The connection is up and leads to `server`: a text sent there arrives whole.
-    static void ExpectConnectionReaches(LoopbackServer& server) {
-        char text[] = "abc";
-        EXPECT_TRUE(Client::Send(text));
-        Client::Stop();
-        EXPECT_EQ(server.ReadToEnd(), "abc");
-    }
-
-    // Outside a connection every call is harmless: nothing sent, nothing printed, rxMsg kept.
-    static void ExpectCallsDoNothing() {
-        const std::string before = RxMsg();
-        char text[] = "abc";
-        bool sent = true;
-        bool received = true;
-        int receivedByWrapper = 1;
-        EXPECT_EQ(Printed([&] {
-                      sent = Client::Send(text);
-                      received = Client::Recv();
-                      receivedByWrapper = mojaReceive();
-                      Client::Stop();
-                      mojaDisconnect();
-                  }),
-                  "");
-        EXPECT_FALSE(sent);
-        EXPECT_FALSE(received);
-        EXPECT_EQ(receivedByWrapper, 0);
-        EXPECT_EQ(RxMsg(), before);
-    }
-};
 
 // --- Sending ---------------------------------------------------------------------------------
 
@@ -101,52 +56,22 @@ class SendTest : public ClientTest, public testing::WithParamInterface<SendCase>
 
 TEST_P(SendTest, PutsTheTextWithoutItsZeroOnTheLine) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     std::string text = GetParam().text;
 
     bool sent = false;
-    EXPECT_EQ(Printed([&] {
+    EXPECT_EQ(printed([&] {
                   sent = Client::Send(text.data());
                   Client::Stop();
               }),
               "");
     EXPECT_TRUE(sent);
-    EXPECT_EQ(server.ReadToEnd(), GetParam().onTheLine);
+    EXPECT_EQ(server.readToEnd(), GetParam().onTheLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SendTest,
                          testing::Values(SendCase{"Abc", "abc", "abc"}, SendCase{"Empty", "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ClientTest, SendToAPeerThatHasClosedFailsAndTheProgramGoesOn) {
-    // With the default disposition a SIGPIPE would end this test program.
-    struct sigaction pipe {};
-    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
-    ASSERT_EQ(pipe.sa_handler, SIG_DFL);
-
-    LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.ClosePeer();
-
-    // The first send is taken before the peer's reset comes back; a later one meets it.
-    char text[] = "abc";
-    bool sent = true;
-    const std::string output = Printed([&] {
-        for (int attempt = 0; attempt < 500 && sent; ++attempt) {
-            sent = Client::Send(text);
-            if (sent) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        }
-    });
-
-    EXPECT_FALSE(sent);
-    // EPIPE, or ECONNRESET when the reset arrives first; Stop then runs and may report too.
-    EXPECT_THAT(output, MatchesRegex("send failed: (32|104)\n(shutdown failed: [0-9]+\n)?"));
-    ExpectCallsDoNothing();
-    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
-    EXPECT_EQ(pipe.sa_handler, SIG_DFL);
-}
 
 // A program that uses signals of its own (SIGUSR1 here, with a handler and without SA_RESTART)
 // cuts a blocking send short: send then reports part of the text taken, or EINTR.
@@ -174,7 +99,7 @@ private:
 
 TEST_F(InterruptedSendTest, SendsTheWholeTextThroughPartialCountsAndInterruptions) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     // Far more than the socket buffers hold, so that the send blocks and is interrupted.
     std::string text(16 << 20, '\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -196,11 +121,11 @@ TEST_F(InterruptedSendTest, SendsTheWholeTextThroughPartialCountsAndInterruption
         for (int i = 0; i < 2000 && interruptions < 5; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        received = server.ReadToEnd();
+        received = server.readToEnd();
     });
 
     bool sent = false;
-    const std::string output = Printed([&] {
+    const std::string output = printed([&] {
         sent = Client::Send(text.data());
         Client::Stop();
     });
@@ -229,15 +154,15 @@ class ReceiveTest : public ClientTest, public testing::WithParamInterface<Receiv
 
 TEST_P(ReceiveTest, KeepsTheBytesUpToTheFirstZeroThenZeros) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     // Left over from earlier, to show that the receive clears it.
     std::memset(rxMsg, 'Z', sizeof rxMsg - 1);
-    server.Write(GetParam().sent);
+    server.write(GetParam().sent);
 
     bool received = false;
-    EXPECT_EQ(Printed([&] { received = Client::Recv(); }), "");
+    EXPECT_EQ(printed([&] { received = Client::Recv(); }), "");
     EXPECT_TRUE(received);
-    EXPECT_EQ(RxMsg(), RxMsgHolding(GetParam().kept));
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding(GetParam().kept));
     EXPECT_EQ(rxMsg[512], '\0');
 }
 
@@ -252,32 +177,13 @@ INSTANTIATE_TEST_SUITE_P(Receives, ReceiveTest,
 
 TEST_F(ClientTest, ReceiveTakesAtMost512BytesAtATime) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.Write(std::string(512, 'x') + std::string(88, 'y'));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
+    server.write(std::string(512, 'x') + std::string(88, 'y'));
 
     EXPECT_EQ(mojaReceive(), 1);
-    EXPECT_EQ(RxMsg(), RxMsgHolding(std::string(512, 'x')));
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding(std::string(512, 'x')));
     EXPECT_EQ(mojaReceive(), 1);
-    EXPECT_EQ(RxMsg(), RxMsgHolding(std::string(88, 'y')));
-}
-
-TEST_F(ClientTest, ReceiveAfterThePeerClosedFailsQuietlyAndKeepsTheLastText) {
-    LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
-    server.Write("abc");
-    ASSERT_TRUE(Client::Recv());
-    server.ClosePeer();
-
-    bool received = true;
-    int receivedByWrapper = 1;
-    EXPECT_EQ(Printed([&] {
-                  received = Client::Recv();
-                  receivedByWrapper = mojaReceive();
-              }),
-              "");
-    EXPECT_FALSE(received);
-    EXPECT_EQ(receivedByWrapper, 0);
-    EXPECT_EQ(RxMsg(), RxMsgHolding("abc"));
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding(std::string(88, 'y')));
 }
 
 // --- Starting --------------------------------------------------------------------------------
@@ -292,12 +198,12 @@ TEST_P(LoopbackTest, WrappersConnectSendReceiveAndDisconnect) {
     int connected = 0;
     bool accepted = false;
     int received = 0;
-    EXPECT_EQ(Printed([&] {
+    EXPECT_EQ(printed([&] {
                   connected = mojaConnect();
-                  accepted = server.Accept();
+                  accepted = server.accept();
                   mojaSend(text);
                   if (accepted) {
-                      server.Write("pong");
+                      server.write("pong");
                       received = mojaReceive();
                   }
                   mojaDisconnect();
@@ -306,18 +212,8 @@ TEST_P(LoopbackTest, WrappersConnectSendReceiveAndDisconnect) {
     EXPECT_EQ(connected, 1);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(received, 1);
-    EXPECT_EQ(RxMsg(), RxMsgHolding("pong"));
-    EXPECT_EQ(server.ReadToEnd(), "ping");
-}
-
-TEST_P(LoopbackTest, RefusedConnectionFails) {
-    LoopbackServer refusing(GetParam(), LoopbackServer::Mode::kRefusing);
-    Client::SetServer(GetParam(), refusing.port().c_str());
-
-    int connected = 1;
-    EXPECT_EQ(Printed([&] { connected = mojaConnect(); }), "Unable to connect to server!\n");
-    EXPECT_EQ(connected, 0);
-    ExpectCallsDoNothing();
+    EXPECT_EQ(rxMsgBytes(), rxMsgHolding("pong"));
+    EXPECT_EQ(server.readToEnd(), "ping");
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, LoopbackTest, testing::Values("127.0.0.1", "::1"),
@@ -340,7 +236,7 @@ TEST_P(ResolutionTest, FailureReportsTheResolversCode) {
     Client::SetServer(GetParam().host, GetParam().port);
 
     bool started = true;
-    const std::string output = Printed([&] { started = Client::Start(); });
+    const std::string output = printed([&] { started = Client::Start(); });
     EXPECT_FALSE(started);
 
     std::vector<std::string> expected;
@@ -348,7 +244,7 @@ TEST_P(ResolutionTest, FailureReportsTheResolversCode) {
         expected.push_back("getaddrinfo failed: " + std::to_string(code) + "\n");
     }
     EXPECT_THAT(expected, testing::Contains(output));
-    ExpectCallsDoNothing();
+    expectCallsDoNothing();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -364,10 +260,10 @@ TEST_F(ClientTest, StartWithoutAServerFails) {
     for (const auto& [host, port] : halves) {
         Client::SetServer(host, port);
         bool started = true;
-        EXPECT_EQ(Printed([&] { started = Client::Start(); }), "No server given!\n");
+        EXPECT_EQ(printed([&] { started = Client::Start(); }), "No server given!\n");
         EXPECT_FALSE(started);
     }
-    ExpectCallsDoNothing();
+    expectCallsDoNothing();
 }
 
 TEST_F(ClientTest, SetServerKeepsItsOwnCopies) {
@@ -379,48 +275,25 @@ TEST_F(ClientTest, SetServerKeepsItsOwnCopies) {
     port = "no-such-service";
 
     bool started = false;
-    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
+    EXPECT_EQ(printed([&] { started = Client::Start(); }), "");
     EXPECT_TRUE(started);
-    EXPECT_TRUE(server.Accept());
+    EXPECT_TRUE(server.accept());
 }
 
 TEST_F(ClientTest, StartWhileConnectedRefusesAndKeepsTheConnection) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
 
     bool started = true;
-    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "Already connected!\n");
+    EXPECT_EQ(printed([&] { started = Client::Start(); }), "Already connected!\n");
     EXPECT_FALSE(started);
-    EXPECT_FALSE(server.HasPendingConnection());
-    ExpectConnectionReaches(server);
-}
-
-// What localhost stands for here, numerically, in the resolver's order, asked as the client asks.
-std::vector<std::string> LocalhostAddresses() {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_protocol = IPPROTO_TCP;
-    addrinfo* result = nullptr;
-    std::vector<std::string> addresses;
-    if (getaddrinfo("localhost", nullptr, &hints, &result) == 0) {
-        for (const addrinfo* entry = result; entry != nullptr; entry = entry->ai_next) {
-            char numeric[NI_MAXHOST] = {};
-            if (getnameinfo(entry->ai_addr, entry->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
-                            NI_NUMERICHOST) == 0) {
-                addresses.emplace_back(numeric);
-            }
-        }
-        freeaddrinfo(result);
-    }
-    return addresses;
+    EXPECT_FALSE(server.hasPendingConnection());
+    expectConnectionReaches(server);
 }
 
 TEST_F(ClientTest, TriesTheNextAddressWhenTheFirstRefuses) {
-    const std::vector<std::string> addresses = LocalhostAddresses();
-    const auto loopback = [](const std::string& a) { return a == "127.0.0.1" || a == "::1"; };
-    if (addresses.size() < 2 || addresses[0] == addresses[1] || !loopback(addresses[0]) ||
-        !loopback(addresses[1])) {
+    const std::vector<std::string> addresses = testsupport::localhostLoopbacks();
+    if (addresses.size() < 2) {
         GTEST_SKIP() << "localhost does not resolve to two loopback addresses on this machine";
     }
 
@@ -430,10 +303,10 @@ TEST_F(ClientTest, TriesTheNextAddressWhenTheFirstRefuses) {
     Client::SetServer("localhost", server.port().c_str());
 
     bool started = false;
-    EXPECT_EQ(Printed([&] { started = Client::Start(); }), "");
+    EXPECT_EQ(printed([&] { started = Client::Start(); }), "");
     EXPECT_TRUE(started);
-    ASSERT_TRUE(server.Accept());
-    ExpectConnectionReaches(server);
+    ASSERT_TRUE(server.accept());
+    expectConnectionReaches(server);
 }
 
 // --- Outside a connection --------------------------------------------------------------------
@@ -456,7 +329,7 @@ int ClientDescriptor(const LoopbackServer& server) {
 
 TEST_F(ClientTest, AfterStopCallsDoNothingAndCloseNothingTwice) {
     LoopbackServer server("127.0.0.1");
-    ASSERT_NO_FATAL_FAILURE(Connect(server, "127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(connect(server));
     const int former = ClientDescriptor(server);
     ASSERT_NE(former, -1);
     Client::Stop();
@@ -466,27 +339,26 @@ TEST_F(ClientTest, AfterStopCallsDoNothingAndCloseNothingTwice) {
     // fails the test instead of hanging it.
     int pair[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    posix::UniqueFd stranger(pair[0]);
+    posix::UniqueFd other(pair[1]);
     const timeval wait{1, 0};
     for (const int fd : pair) {
         ASSERT_EQ(setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait), 0);
     }
-    int other = pair[1];
-    if (pair[1] == former) {
-        other = pair[0];
-    } else if (pair[0] != former) {
-        ASSERT_EQ(dup2(pair[0], former), former);
-        close(pair[0]);
+    if (other.get() == former) {
+        std::swap(stranger, other);
+    } else if (stranger.get() != former) {
+        ASSERT_EQ(dup2(stranger.get(), former), former);
+        stranger.reset(former);
     }
 
-    ExpectCallsDoNothing();
+    expectCallsDoNothing();
 
     EXPECT_NE(fcntl(former, F_GETFD), -1) << "the stranger was closed";
     char byte = 0;
-    EXPECT_EQ(recv(other, &byte, 1, MSG_DONTWAIT), -1) << "the client wrote to the stranger";
+    EXPECT_EQ(recv(other.get(), &byte, 1, MSG_DONTWAIT), -1) << "the client wrote to the stranger";
     EXPECT_EQ(errno, EAGAIN);
-    close(former);
-    close(other);
-    EXPECT_EQ(server.ReadToEnd(), "");
+    EXPECT_EQ(server.readToEnd(), "");
 }
 
 TEST_F(ClientTest, BeforeTheFirstStartCallsDoNothing) {
@@ -509,7 +381,7 @@ TEST_F(ClientTest, BeforeTheFirstStartCallsDoNothing) {
         bool sent = true;
         bool received = true;
         bool started = true;
-        const std::string output = Printed([&] {
+        const std::string output = printed([&] {
             sent = Client::Send(text);
             received = Client::Recv();
             Client::Stop();
@@ -520,7 +392,7 @@ TEST_F(ClientTest, BeforeTheFirstStartCallsDoNothing) {
         check(!started, "Start succeeded");
         check(output == "No server given!\n", "unexpected output");
         check(fcntl(STDIN_FILENO, F_GETFD) != -1, "descriptor 0 was closed");
-        check(RxMsg() == std::string(sizeof rxMsg, '\0'), "rxMsg is not all zero");
+        check(rxMsgBytes() == std::string(sizeof rxMsg, '\0'), "rxMsg is not all zero");
         std::exit(ok ? 0 : 1);
     };
     EXPECT_EXIT(freshModule(), testing::ExitedWithCode(0), "");

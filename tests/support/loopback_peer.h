@@ -2,16 +2,20 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
+#include "loopback_server.h"
+
 namespace testsupport {
 
-// A TCP server on one loopback address (127.0.0.1 or ::1) that answers every connection in a
-// thread of its own, one connection after another, with a behaviour the test gives: echo, close
-// half way, reset, answer slowly. Every wait in it is bounded, so a client that misbehaves fails
-// its test instead of hanging it. Shared by the fault tests and the TCP benchmark.
+// A LoopbackServer that answers every connection in a thread of its own, one connection after
+// another, with a behaviour the test gives: echo, close half way, reset, answer slowly. Every wait
+// in it is bounded, so a client that misbehaves fails its test instead of hanging it. Shared by
+// the fault tests and the TCP benchmark.
 class LoopbackPeer {
 public:
     // Runs with the accepted connection; the peer closes it afterwards unless the behaviour
@@ -23,9 +27,9 @@ public:
     LoopbackPeer(const LoopbackPeer&) = delete;
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;
 
-    const std::string& address() const { return address_; }
+    const std::string& address() const { return server_.address(); }
     // The port, in decimal, as the client is given it.
-    const std::string& port() const { return port_; }
+    const std::string& port() const { return server_.port(); }
 
     // Waits until `count` connections in all have been answered and closed; false when the wait
     // ran out first.
@@ -35,11 +39,11 @@ public:
 private:
     void serve();
 
-    std::string address_;
-    std::string port_;
-    int listener_ = -1;
+    LoopbackServer server_;
     Behaviour behaviour_;
     std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::condition_variable answered_changed_;
     std::atomic<long> answered_{0};
     std::thread thread_;
 };

@@ -369,7 +369,11 @@ TEST_F(WindowLayout, FrameStaysWithinItsLimitsAndScrollsBelowTheControlsArea) {
     EXPECT_EQ(form->size(), QSize(834, 361));
 
     form->resize(100, 100);
-    QTest::qWait(20);
+    const auto bothBars = [area](bool shown) {
+        return area->horizontalScrollBar()->isVisible() == shown &&
+               area->verticalScrollBar()->isVisible() == shown;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bothBars(true); })) << "the scroll bars come";
     EXPECT_EQ(form->size(), QSize(284, 261));
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
@@ -392,7 +396,7 @@ TEST_F(WindowLayout, FrameStaysWithinItsLimitsAndScrollsBelowTheControlsArea) {
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
     form->resize(787, 323);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bothBars(false); })) << "the scroll bars go";
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }

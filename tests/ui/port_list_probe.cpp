@@ -32,6 +32,7 @@
 #include <fstream>
 #include <string>
 
+#include "posix/unique_fd.h"
 #include "ui/MyForm1.h"
 
 namespace {
@@ -39,11 +40,8 @@ namespace {
 constexpr int kCannotIsolate = 77;
 
 bool writeText(const char* path, const std::string& text) {
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-    ::close(fd);
-    return ok;
+    const posix::UniqueFd fd(::open(path, O_WRONLY | O_CLOEXEC));
+    return fd && ::write(fd.get(), text.data(), text.size()) == ssize_t(text.size());
 }
 
 // Must run before any thread exists: the kernel refuses a new namespace to a threaded process.

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "text/join.h"
+
 namespace virtualrig {
 namespace {
-
-std::string join(const std::vector<std::string>& parts, const char* separator) {
-    std::string text;
-    for (const std::string& part : parts) {
-        if (!text.empty()) text += separator;
-        text += part;
-    }
-    return text;
-}
 
 long msBetween(RigSession::Clock::time_point from, RigSession::Clock::time_point to) {
     return static_cast<long>(
@@ -76,7 +69,7 @@ RigSession::Reply RigSession::onFrame(const FrameAssembler::Event& event, Clock:
     last_frame_at_ = event.first_byte_at;
 
     if (!line_problems.empty()) {
-        reply.warnings.push_back(join(line_problems, "; ") + ": the radio would see garbage");
+        reply.warnings.push_back(text::join(line_problems, "; ") + ": the radio would see garbage");
         reply.line = bytes + "  not taken: garbled on this line";
     } else {
         RigState::Outcome outcome = state_.apply(frame);
@@ -97,11 +90,10 @@ RigSession::Reply RigSession::onFrame(const FrameAssembler::Event& event, Clock:
 }
 
 RigSession::Reply RigSession::onDropped(const FrameAssembler::Event& event) {
-    return {
-        {format_bytes(event.bytes.data(), event.bytes.size()) + " dropped: no next byte within " +
-         std::to_string(cat::kMaxByteGap.count()) + " ms, so the radio starts a new frame"},
-        {},
-        {}};
+    return {.warnings = {format_bytes(event.bytes.data(), event.bytes.size()) +
+                         " dropped: no next byte within " +
+                         std::to_string(cat::kMaxByteGap.count()) +
+                         " ms, so the radio starts a new frame"}};
 }
 
 }  // namespace virtualrig

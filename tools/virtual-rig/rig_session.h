@@ -22,10 +22,10 @@ public:
 
     // What one frame (or a dropped run of bytes) gave.
     struct Reply {
-        std::vector<std::string> warnings;  // each without the "warning: " head
-        std::string line;                   // "14 57 25 00 01  set frequency 145.725 MHz"; empty
-                                            // for a drop
-        std::vector<std::uint8_t> answer;   // to send back now; empty for none
+        std::vector<std::string> warnings{};  // each without the "warning: " head
+        std::string line{};                   // "14 57 25 00 01  set frequency 145.725 MHz";
+                                              // empty for a drop
+        std::vector<std::uint8_t> answer{};   // to send back now; empty for none
     };
 
     RigSession(Model model, const Meters& meters, bool acknowledge);

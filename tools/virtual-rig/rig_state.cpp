@@ -132,67 +132,57 @@ RigState::Outcome RigState::apply(const cat::Frame& frame) {
 }
 
 RigState::Outcome RigState::applyWhileOff(const cat::Frame& frame) {
-    if (isWakeUp(frame))
-        return {"wake-up bytes: the radio wakes, waiting for power on", {}, false, false, {}};
+    if (isWakeUp(frame)) return {.meaning = "wake-up bytes: the radio wakes, waiting for power on"};
     if (frame[cat::kOpcodeIndex] == cat::op_info(cat::Op::PowerOn).opcode) {
         powered_on_ = true;
-        return {"power on: the radio starts", {}, false, false, {}};
+        return {.meaning = "power on: the radio starts"};
     }
-    return {"the radio is switched off: ignored", {}, false, false, {}};
+    return {.meaning = "the radio is switched off: ignored"};
 }
 
 RigState::Outcome RigState::applyOn(const cat::Frame& frame) {
     using Kind = cat::RadioReading::Kind;
-    if (isWakeUp(frame))
-        return {"wake-up bytes: the radio is on and ignores them", {}, false, false, {}};
+    if (isWakeUp(frame)) return {.meaning = "wake-up bytes: the radio is on and ignores them"};
     const cat::RadioReading reading = cat::read_as_radio(frame, models());
     switch (reading.kind) {
         case Kind::PanelCommand:
             return applyPanelCommand(*reading.command, frame);
         case Kind::RadioOnlyMode:
             inUse().mode = frame[0];
-            return {"mode " + modeText(frame[0]), {}, true, false, {}};
+            return {.meaning = "mode " + modeText(frame[0]), .set_command = true};
         case Kind::UnknownMode:
-            return {"set mode with mode code " + hexByte(frame[0]) +
-                        ", which the radio cannot be set to: refused",
-                    {},
-                    true,
-                    true,
-                    {}};
+            return {.meaning = "set mode with mode code " + hexByte(frame[0]) +
+                               ", which the radio cannot be set to: refused",
+                    .set_command = true,
+                    .refused = true};
         case Kind::OtherCommand:
             return applyOther(*reading.op, frame);
         case Kind::UnknownOpcode:
             break;
     }
-    return {"unknown opcode " + hexByte(frame[cat::kOpcodeIndex]) + ": the radio ignores it",
-            {},
-            false,
-            false,
-            {}};
+    return {.meaning =
+                "unknown opcode " + hexByte(frame[cat::kOpcodeIndex]) + ": the radio ignores it"};
 }
 
 RigState::Outcome RigState::setFrequency(const cat::Frame& frame) {
     const std::string name(cat::info(cat::Command::SetFrequency).name);
     const auto steps = cat::from_bcd_be(frame.data(), 8);
     if (!steps) {
-        return {
-            name + " with digits that are not BCD (" + format_bytes(frame.data(), 4) + "): refused",
-            {},
-            true,
-            true,
-            {}};
+        return {.meaning = name + " with digits that are not BCD (" +
+                           format_bytes(frame.data(), 4) + "): refused",
+                .set_command = true,
+                .refused = true};
     }
     if (cat::find_band(*steps) == nullptr) {
-        return {name + " " + format_mhz(*steps) + " MHz: refused, not tuned",
-                {},
-                true,
-                true,
-                {format_mhz(*steps) + " MHz is outside the radio's bands (" +
-                 std::string(cat::band_list()) + "): it stays on " +
-                 format_mhz(inUse().steps_10hz) + " MHz"}};
+        return {.meaning = name + " " + format_mhz(*steps) + " MHz: refused, not tuned",
+                .set_command = true,
+                .refused = true,
+                .warnings = {format_mhz(*steps) + " MHz is outside the radio's bands (" +
+                             std::string(cat::band_list()) + "): it stays on " +
+                             format_mhz(inUse().steps_10hz) + " MHz"}};
     }
     inUse().steps_10hz = *steps;
-    return {name + " " + format_mhz(*steps) + " MHz", {}, true, false, {}};
+    return {.meaning = name + " " + format_mhz(*steps) + " MHz", .set_command = true};
 }
 
 RigState::Outcome RigState::applyPanelCommand(cat::Command command, const cat::Frame& frame) {
@@ -223,13 +213,13 @@ RigState::Outcome RigState::applyPanelCommand(cat::Command command, const cat::F
             split_ = false;
             break;
     }
-    return {name, {}, true, false, {}};
+    return {.meaning = name, .set_command = true};
 }
 
 RigState::Outcome RigState::applyOther(const cat::OpInfo& op, const cat::Frame& frame) {
     const std::string name(op.name);
     if (op.answer_bytes > 0) {
-        Outcome out{name, readAnswer(op.op, frame), false, false, {}};
+        Outcome out{.meaning = name, .answer = readAnswer(op.op, frame)};
         out.meaning += ": answered " + format_bytes(out.answer.data(), out.answer.size()) + " (" +
                        answerText(op.op, frame) + ")";
         return out;
@@ -240,31 +230,29 @@ RigState::Outcome RigState::applyOther(const cat::OpInfo& op, const cat::Frame& 
             const bool on = op.op == cat::Op::PttOn;
             // As Hamlib's ft857.c notes, the radio refuses PTT it already has.
             if (on == ptt_)
-                return {
-                    name + ": " + (on ? "already transmitting" : "already receiving") + ", refused",
-                    {},
-                    true,
-                    true,
-                    {}};
+                return {.meaning = name + ": " +
+                                   (on ? "already transmitting" : "already receiving") +
+                                   ", refused",
+                        .set_command = true,
+                        .refused = true};
             ptt_ = on;
-            return {name + (ptt_ ? " (nothing goes on the air here)" : ""), {}, true, false, {}};
+            return {.meaning = name + (ptt_ ? " (nothing goes on the air here)" : ""),
+                    .set_command = true};
         }
         case cat::Op::PowerOff:
             powered_on_ = false;
             ptt_ = false;
-            return {
-                name + ": the radio switches off and now takes only power on", {}, true, false, {}};
+            return {.meaning = name + ": the radio switches off and now takes only power on",
+                    .set_command = true};
         case cat::Op::PowerOn:
-            return {name + ": the radio is on already", {}, false, false, {}};
+            return {.meaning = name + ": the radio is on already"};
         case cat::Op::WriteEeprom: {
             const std::uint16_t address = addressOf(frame);
             writeEeprom(address, frame[2]);
             writeEeprom(static_cast<std::uint16_t>(address + 1), frame[3]);
-            return {name + " " + hexAddress(address) + ": " + format_bytes(frame.data() + 2, 2),
-                    {},
-                    true,
-                    false,
-                    {}};
+            return {.meaning =
+                        name + " " + hexAddress(address) + ": " + format_bytes(frame.data() + 2, 2),
+                    .set_command = true};
         }
         default:
             return {name + " (taken; not kept here)", {}, op.acknowledged, false, {}};

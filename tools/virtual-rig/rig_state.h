@@ -39,13 +39,13 @@ public:
         std::uint8_t mode;  // the mode byte, narrow bit included
     };
 
-    // What one frame did.
+    // What one frame did; built with designated initialisers, what is not named is empty or false.
     struct Outcome {
-        std::string meaning;                // "set frequency 145.725 MHz", "unknown opcode 42 ..."
-        std::vector<std::uint8_t> answer;   // what a read command sends back; empty otherwise
-        bool set_command = false;           // a set command the radio knows: it acknowledges it
-        bool refused = false;               // ... with F0 instead of 00: it did not take it
-        std::vector<std::string> warnings;  // where a real radio would not do what was asked
+        std::string meaning{};               // "set frequency 145.725 MHz", "unknown opcode 42 ..."
+        std::vector<std::uint8_t> answer{};  // what a read command sends back; empty otherwise
+        bool set_command = false;            // a set command the radio knows: it acknowledges it
+        bool refused = false;                // ... with F0 instead of 00: it did not take it
+        std::vector<std::string> warnings{};  // where a real radio would not do what was asked
     };
 
     explicit RigState(Model model = Model::Ft857, const Meters& meters = {});

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "line_check.h"
+#include "posix/deadline.h"
 #include "pty/pseudo_terminal.h"
 
 namespace virtualrig {
@@ -21,7 +22,9 @@ namespace {
 
 // While no program has the port open, the master reports a hang-up at once on every poll; look
 // again this often instead of spinning.
-constexpr int kHungUpPollMs = 10;
+constexpr std::chrono::milliseconds kHungUpPoll{10};
+// A wait with nothing due still ends this often; the loop then simply waits again.
+constexpr std::chrono::hours kIdleWait{1};
 
 std::string clockText() {
     const auto now = std::chrono::system_clock::now();
@@ -98,18 +101,15 @@ int VirtualRig::run(int stop_fd, int input_fd) {
     printState("ready");
 
     while (!done_) {
-        int timeout_ms = -1;
-        if (const auto due = session_.deadline()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
-            timeout_ms = static_cast<int>(std::max<std::int64_t>(left.count(), 0)) + 1;
-        }
-        if (hung_up_) {
-            timeout_ms = timeout_ms < 0 ? kHungUpPollMs : std::min(timeout_ms, kHungUpPollMs);
-        }
+        // Just past a frame's deadline, so that the frame has expired when the wait ends.
+        const auto now = Clock::now();
+        const auto due = session_.deadline();
+        auto until = due ? *due + std::chrono::milliseconds(1) : now + kIdleWait;
+        if (hung_up_) until = std::min(until, now + kHungUpPoll);
         // The port's place is taken by the input when no program has the port open.
         pollfd fds[3] = {{stop_fd, POLLIN, 0}, {input_fd, POLLIN, 0}, {master_fd_, POLLIN, 0}};
-        const int polled = poll(fds, hung_up_ ? 2 : 3, timeout_ms);
-        if (polled < 0 && errno != EINTR) {
+        const int polled = posix::pollUntil(fds, hung_up_ ? 2 : 3, until);
+        if (polled < 0) {
             std::fprintf(stderr, "tessaly-virtual-rig: %s\n", systemError("poll").c_str());
             return 1;
         }

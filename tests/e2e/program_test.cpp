@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The panel program itself, started as a user starts it, where it cannot show its window: what it
+// says and its exit status; --help and --version; a command line Qt is never given.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+// The real program, started as a user would.
+class Program : public ::testing::Test {
+protected:
+    QProcess program;
+    void start(const QStringList& arguments, const QProcessEnvironment& environment) {
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TESSALY_PATH), arguments);
+        ASSERT_TRUE(program.waitForStarted(5000));
+    }
+    static QProcessEnvironment withoutDisplay() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        return env;
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+};
+
+TEST_F(Program, WithoutDisplaySaysSoPlainly) {
+    start({QStringLiteral("-platform"), QStringLiteral("offscreen")}, withoutDisplay());
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.readAllStandardError().contains("no display found"));
+}
+
+// A display number that no X server on this machine has taken (no socket, no lock file).
+QString unusedDisplay() {
+    for (int n = 90; n < 1000; ++n) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+            return QStringLiteral(":%1").arg(n);
+        }
+    }
+    return QStringLiteral(":999");
+}
+
+// The private run-time folder every desktop session has (XDG_RUNTIME_DIR), empty: no compositor
+// has put its socket there. Without one the Wayland client library itself complains.
+QString emptyRuntimeDir() {
+    static const QTemporaryDir dir;
+    return dir.path();
+}
+
+// Where the window cannot be shown, one line says why and what to do; no abort, no core dump.
+struct FailedStart {
+    const char* what;
+    QList<QPair<QString, QString>> environment;  // on top of an environment without a display
+    const char* said;                            // part of the line
+};
+
+class StartWithoutWindow : public Program, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(StartWithoutWindow, SaysWhyInOneLineAndExitsWithStatus1) {
+    QProcessEnvironment env = withoutDisplay();
+    for (const auto& [name, value] : GetParam().environment) env.insert(name, value);
+    start({}, env);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << "crashed: " << err.toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("tessaly: "))) << err.toStdString();
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << "one line: " << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(GetParam().said))) << err.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+void PrintTo(const FailedStart& c, std::ostream* os) { *os << c.what; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartWithoutWindow,
+    ::testing::Values(
+        FailedStart{"unreachable display", {{"DISPLAY", unusedDisplay()}}, "does not answer"},
+        FailedStart{"empty DISPLAY", {{"DISPLAY", ""}}, "DISPLAY is set but empty"},
+        FailedStart{"missing plugin",
+                    {{"QT_QPA_PLATFORM", "no-such-plugin"}},
+                    "\"no-such-plugin\", which is not installed"},
+        // Qt tries Wayland first in a Wayland session, then X; neither is there.
+        FailedStart{"Wayland session without a compositor",
+                    {{"WAYLAND_DISPLAY", "tessaly-test-no-compositor"},
+                     {"XDG_SESSION_TYPE", "wayland"},
+                     {"XDG_RUNTIME_DIR", emptyRuntimeDir()}},
+                    "cannot show the window"}));
+
+// --help and --version answer on standard output before anything needs a display (with a
+// display they are tried in tests/desktop).
+struct Answer {
+    const char* argument;
+    QString starts;
+};
+
+class CommandLineAnswer : public Program, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(CommandLineAnswer, PrintsAndExitsWithoutADisplay) {
+    start({QStringLiteral("ignored"), QString::fromLatin1(GetParam().argument)}, withoutDisplay());
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith(GetParam().starts)) << out.toStdString();
+    EXPECT_TRUE(program.readAllStandardError().isEmpty());
+}
+
+void PrintTo(const Answer& c, std::ostream* os) { *os << c.argument; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineAnswer,
+    ::testing::Values(Answer{"--help", QStringLiteral("Usage: tessaly [--help | --version]\n")},
+                      Answer{"--version", QStringLiteral("tessaly " TESSALY_VERSION "\n")}));
+
+TEST_F(Program, CommandLineChangesNothing) {
+    QProcessEnvironment env = withoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt would stop at once on an unknown platform plugin, were it given the command line.
+    start({QStringLiteral("-platform"), QStringLiteral("no-such-platform"), QStringLiteral("-h")},
+          env);
+    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+}
+
+}  // namespace
