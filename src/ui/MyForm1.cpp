@@ -25,7 +25,7 @@
 #include <stdexcept>
 
 #include "cat/frequency_entry.h"
-#include "platform/int_parse.h"
+#include "text/int_parse.h"
 #include "ui/about_credits.h"
 #include "ui/icon_pixels.h"
 #include "ui/layout_scale.h"
@@ -481,12 +481,12 @@ void MyForm1::btnOpenComPort_Click() {
         return;
     }
 
-    const platform::Int32Parse baud = platform::parse_int32(toUtf8(baud_text));
-    if (baud.status == platform::Int32Parse::Status::NotANumber) {
+    const text::Int32Parse baud = text::parse_int32(toUtf8(baud_text));
+    if (baud.status == text::Int32Parse::Status::NotANumber) {
         setStatus(QStringLiteral("Baud rate must be a whole number"));
         return;
     }
-    if (baud.status == platform::Int32Parse::Status::OutOfRange || baud.value <= 0) {
+    if (baud.status == text::Int32Parse::Status::OutOfRange || baud.value <= 0) {
         setStatus(QStringLiteral("Baud rate must be a whole number above 0"));
         return;
     }
