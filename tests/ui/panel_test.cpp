@@ -77,11 +77,7 @@ Step type(const char* text) {
 }
 const Step kRefusedFrequency = setFrequency("7,050");
 const Step kStall = [](Rig& r) { ASSERT_EQ(tcflow(r.slave_hold, TCOOFF), 0); };
-const Step kVanish = [](Rig& r) {
-    ::close(r.slave_hold);
-    r.slave_hold = -1;
-    r.pty.closeMaster();
-};
+const Step kVanish = [](Rig& r) { r.pty.closeMaster(); };
 const Step kCommandThrows = [](Rig& r) {
     r.panel.runCommand([] { throw std::runtime_error("no such row"); });
 };
@@ -99,6 +95,7 @@ struct PanelCase {
     Step event;
     const char* status;  // the status box afterwards
     int indicator;       // the port indicator afterwards
+    int port_baud;       // the rate the port is open at afterwards; 0: closed
     Bytes line;          // what the event put on the line: exactly this, nothing more
     bool status_is_prefix = false;
 };
@@ -122,6 +119,7 @@ TEST_P(PanelRules, StatusIndicatorAndLine) {
     }
     EXPECT_EQ(rig.box, rig.panel.status()) << "the box shows what the panel holds";
     EXPECT_EQ(rig.panel.indicator(), c.indicator);
+    EXPECT_EQ(rig.port.isOpen() ? rig.port.baudRate() : 0, c.port_baud);
     if (rig.indicator_writes > 0) {
         EXPECT_EQ(rig.shown_indicator, c.indicator);
     }
@@ -141,20 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PanelRules,
     ::testing::Values(
         // Open and Close.
-        PanelCase{"OpenWithoutPort", {}, openNamed("", "4800"), kSelect, 0, {}},
-        PanelCase{"OpenWithoutBaudRate", {}, openAt(""), kSelect, 0, {}},
-        PanelCase{"OpenWithoutBaudRateWhileOpen", {kOpen}, openAt(""), kSelect, 100, {}},
-        PanelCase{"OpenWhileOpen", {kOpen}, openAt("38400"), "Port isn't openned", 100, {}},
-        PanelCase{"Open", {}, openAt(" 9600 "), kOpened, 100, {}},
-        PanelCase{"OpenAgainAfterClose", {kOpen, kClose}, openAt("1200"), kOpened, 100, {}},
+        PanelCase{"OpenWithoutPort", {}, openNamed("", "4800"), kSelect, 0, 0, {}},
+        PanelCase{"OpenWithoutBaudRate", {}, openAt(""), kSelect, 0, 0, {}},
+        PanelCase{"OpenWithoutBaudRateWhileOpen", {kOpen}, openAt(""), kSelect, 100, 4800, {}},
+        PanelCase{"OpenWhileOpen", {kOpen}, openAt("38400"), "Port isn't openned", 100, 4800, {}},
+        PanelCase{"Open", {}, openAt(" 9600 "), kOpened, 100, 9600, {}},
+        PanelCase{"OpenAgainAfterClose", {kOpen, kClose}, openAt("1200"), kOpened, 100, 1200, {}},
         PanelCase{
-            "BaudRateNotANumber", {}, openAt("fast"), "Baud rate must be a whole number", 0, {}},
+            "BaudRateNotANumber", {}, openAt("fast"), "Baud rate must be a whole number", 0, 0, {}},
         PanelCase{
-            "BaudRateZero", {}, openAt("0"), "Baud rate must be a whole number above 0", 0, {}},
+            "BaudRateZero", {}, openAt("0"), "Baud rate must be a whole number above 0", 0, 0, {}},
         PanelCase{"BaudRateNegative",
                   {},
                   openAt("-4800"),
                   "Baud rate must be a whole number above 0",
+                  0,
                   0,
                   {}},
         PanelCase{"BaudRatePast32Bits",
@@ -162,17 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
                   openAt("2147483648"),
                   "Baud rate must be a whole number above 0",
                   0,
+                  0,
                   {}},
         PanelCase{"OpenMissingPort",
                   {},
                   openNamed("/dev/tessaly-no-such-port", "4800"),
                   "Can't open /dev/tessaly-no-such-port: ",
                   0,
+                  0,
                   {},
                   true},
-        PanelCase{"CloseOpen", {kOpen}, kClose, "Port closed", 0, {}},
-        PanelCase{"CloseClosed", {}, kClose, "Port closed", 0, {}},
-        PanelCase{"CloseTwice", {kOpen, kClose}, kClose, "Port closed", 0, {}},
+        PanelCase{"CloseOpen", {kOpen}, kClose, "Port closed", 0, 0, {}},
+        PanelCase{"CloseClosed", {}, kClose, "Port closed", 0, 0, {}},
+        PanelCase{"CloseTwice", {kOpen, kClose}, kClose, "Port closed", 0, 0, {}},
 
         // The road of a command.
         PanelCase{"CommandOnClosedPort",
@@ -180,53 +181,67 @@ INSTANTIATE_TEST_SUITE_P(
                   sendCommand(Command::ModeUsb),
                   "Port Not Opened",
                   0,
+                  0,
                   {}},
         PanelCase{"CommandAfterClose",
                   {kOpen, kClose},
                   sendCommand(Command::Lock),
                   "Port Not Opened",
                   0,
+                  0,
                   {}},
-        PanelCase{
-            "CommandLeavesTheBox", {kOpen}, sendCommand(Command::ModeUsb), kOpened, 100, kUsb},
+        PanelCase{"CommandLeavesTheBox",
+                  {kOpen},
+                  sendCommand(Command::ModeUsb),
+                  kOpened,
+                  100,
+                  4800,
+                  kUsb},
         PanelCase{"CommandLeavesTypedText",
                   {kOpen, type("typed")},
                   sendCommand(Command::ModeUsb),
                   "typed",
                   100,
+                  4800,
                   kUsb},
         PanelCase{"Frequency",
                   {kOpen},
                   setFrequency("145725"),
                   kOpened,
                   100,
+                  4800,
                   {0x14, 0x57, 0x25, 0x00, 0x01}},
         PanelCase{"FrequencyInHz",
                   {kOpen},
                   setFrequency("7050", FrequencyUnit::Hz),
                   kOpened,
                   100,
+                  4800,
                   {0x00, 0x00, 0x07, 0x05, 0x01}},
-        PanelCase{"FrequencyNotANumber", {kOpen}, kRefusedFrequency, kNotNumber, 100, {}},
+        PanelCase{"FrequencyNotANumber", {kOpen}, kRefusedFrequency, kNotNumber, 100, 4800, {}},
         PanelCase{
-            "FrequencyNotANumberOnClosedPort", {}, setFrequency("145.725"), kNotNumber, 0, {}},
+            "FrequencyNotANumberOnClosedPort", {}, setFrequency("145.725"), kNotNumber, 0, 0, {}},
         PanelCase{"FrequencyOutOfRangeKhz",
                   {kOpen},
                   setFrequency("1000000"),
                   "Frequency out of range: 0 to 999999 kHz",
                   100,
+                  4800,
                   {}},
         PanelCase{"FrequencyOutOfRangeHz",
                   {kOpen},
                   setFrequency("-15", FrequencyUnit::Hz),
                   "Frequency out of range: 0 to 999999999 Hz",
                   100,
+                  4800,
                   {}},
+        // The port stays open until Close: the status box tells the operator to press it.
         PanelCase{"VanishedLine",
                   {kOpen, kVanish},
                   sendCommand(Command::ModeUsb),
                   "Write failed (",
                   100,
+                  4800,
                   {},
                   true},
         PanelCase{"InternalErrorInCommand",
@@ -234,11 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kCommandThrows,
                   "Internal error: no such row",
                   100,
+                  4800,
                   {}},
         PanelCase{
-            "InternalErrorInHandler", {}, kHandlerThrows, "Internal error: no such row", 0, {}},
+            "InternalErrorInHandler", {}, kHandlerThrows, "Internal error: no such row", 0, 0, {}},
         PanelCase{
-            "InternalErrorWithoutText", {}, kHandlerThrowsNonStandard, "Internal error", 0, {}},
+            "InternalErrorWithoutText", {}, kHandlerThrowsNonStandard, "Internal error", 0, 0, {}},
 
         // A command's failure stands until a later command goes out.
         PanelCase{"FailureGivesWay",
@@ -246,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                   setFrequency("0"),
                   kOpened,
                   100,
+                  4800,
                   kZeroHz},
         PanelCase{
             "FailuresInARowGiveWayToTheFirstOnesText",
@@ -253,17 +270,20 @@ INSTANTIATE_TEST_SUITE_P(
             sendCommand(Command::ModeUsb),
             "before",
             100,
+            4800,
             kUsb},
         PanelCase{"InternalErrorInCommandGivesWay",
                   {kOpen, kCommandThrows},
                   sendCommand(Command::ModeUsb),
                   kOpened,
                   100,
+                  4800,
                   kUsb},
         PanelCase{"FailureOnClosedPortGivesWayToNotOpened",
                   {kRefusedFrequency},
                   sendCommand(Command::ModeUsb),
                   "Port Not Opened",
+                  0,
                   0,
                   {}},
         PanelCase{"TypedOverFailureStays",
@@ -271,24 +291,28 @@ INSTANTIATE_TEST_SUITE_P(
                   sendCommand(Command::ModeUsb),
                   "noted",
                   100,
+                  4800,
                   kUsb},
         PanelCase{"PortTextOverFailureStays",
                   {kOpen, kRefusedFrequency, openAt("4800")},
                   setFrequency("0"),
                   "Port isn't openned",
                   100,
+                  4800,
                   kZeroHz},
         PanelCase{"InternalErrorOutsideCommandStays",
                   {kOpen, kHandlerThrows},
                   sendCommand(Command::ModeUsb),
                   "Internal error: no such row",
                   100,
+                  4800,
                   kUsb},
         PanelCase{"FailureGivesWayOnlyOnce",
                   {kOpen, kRefusedFrequency, setFrequency("0"), type("typed later")},
                   sendCommand(Command::ModeUsb),
                   "typed later",
                   100,
+                  4800,
                   kUsb}));
 
 // The line stops taking bytes: the write times out, the failure stands, and once the line moves
