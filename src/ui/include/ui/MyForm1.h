@@ -55,7 +55,8 @@ public:
     // it goes, and the event loop ends with status 0.
     void Exit();
 
-    // Texts the window reports in its status box.
+    // Texts the window reports in its status box: the panel's (panel/panel.h), under the names
+    // that code driving the window reads.
     static const QString kPortNotOpened;
     static const QString kSelectPortSettings;
     static const QString kPortAlreadyOpen;
