@@ -3,6 +3,7 @@
 #include "panel/panel.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -69,7 +70,13 @@ void Panel::close() {
     setStatus(kPortClosed.toString());
 }
 
-void Panel::send(cat::Command command) { sendFrame(cat::frame_for(command)); }
+void Panel::send(cat::Command command) {
+    // Its fixed frame would set the radio to 0 Hz.
+    if (command == cat::Command::SetFrequency) {
+        throw std::invalid_argument("set frequency has no fixed frame: use setFrequency()");
+    }
+    sendFrame(cat::frame_for(command));
+}
 
 void Panel::setFrequency(const QString& typed, cat::FrequencyUnit unit) {
     const cat::TypedFrequency frequency = cat::typed_frequency_frame(toUtf8(typed), unit);

@@ -50,7 +50,8 @@ public:
     // The Close button.
     void close();
 
-    // A command button with a fixed frame.
+    // A command button with a fixed frame; SetFrequency, which has none, throws
+    // std::invalid_argument.
     void send(cat::Command command);
     // The Set button, with the frequency box's text and the unit chosen.
     void setFrequency(const QString& typed, cat::FrequencyUnit unit);
