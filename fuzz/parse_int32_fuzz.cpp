@@ -11,13 +11,13 @@
 #include <system_error>
 
 #include "decimal_text_model.h"
-#include "platform/int_parse.h"
+#include "text/int_parse.h"
 
 namespace {
 
-using Status = platform::Int32Parse::Status;
+using Status = text::Int32Parse::Status;
 
-platform::Int32Parse model(std::string_view text) {
+text::Int32Parse model(std::string_view text) {
     const auto split = fuzzmodel::split_decimal_text(text);
     if (!split) return {Status::NotANumber, 0};
     // from_chars takes a minus sign but no plus sign.
@@ -46,8 +46,8 @@ const char* name(Status s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const platform::Int32Parse got = platform::parse_int32(text);
-    const platform::Int32Parse want = model(text);
+    const text::Int32Parse got = text::parse_int32(text);
+    const text::Int32Parse want = model(text);
     if (got.status != want.status || (want.ok() && got.value != want.value)) {
         std::fprintf(stderr, "parse_int32 disagrees with the model: got %s %d, want %s %d\n",
                      name(got.status), got.value, name(want.status), want.value);

@@ -1,17 +1,17 @@
 #include "cat/frequency_entry.h"
 
-#include "platform/int_parse.h"
+#include "text/int_parse.h"
 
 namespace cat {
 
 TypedFrequency typed_frequency_frame(std::string_view text, FrequencyUnit unit) {
-    const platform::Int32Parse typed = platform::parse_int32(text);
+    const text::Int32Parse typed = text::parse_int32(text);
     switch (typed.status) {
-        case platform::Int32Parse::Status::NotANumber:
+        case text::Int32Parse::Status::NotANumber:
             return {TypedFrequency::Status::NotANumber, {}};
-        case platform::Int32Parse::Status::OutOfRange:
+        case text::Int32Parse::Status::OutOfRange:
             return {TypedFrequency::Status::OutOfRange, {}};
-        case platform::Int32Parse::Status::Ok:
+        case text::Int32Parse::Status::Ok:
             break;
     }
     const auto steps = frequency_steps_10hz(typed.value, unit);

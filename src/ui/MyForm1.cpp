@@ -21,11 +21,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <exception>
-#include <stdexcept>
 
-#include "cat/frequency_entry.h"
-#include "platform/int_parse.h"
 #include "ui/about_credits.h"
 #include "ui/icon_pixels.h"
 #include "ui/layout_scale.h"
@@ -34,12 +30,12 @@
 
 namespace Project4 {
 
-const QString MyForm1::kPortNotOpened = QStringLiteral("Port Not Opened");
-const QString MyForm1::kSelectPortSettings = QStringLiteral("Please Select Port Settings");
-const QString MyForm1::kPortAlreadyOpen = QStringLiteral("Port isn't openned");
-const QString MyForm1::kPortOpened = QStringLiteral("Port is openned");
-const QString MyForm1::kPortNotFree = QStringLiteral("Port isn't free");
-const QString MyForm1::kPortClosed = QStringLiteral("Port closed");
+const QString MyForm1::kPortNotOpened = panel::kPortNotOpened.toString();
+const QString MyForm1::kSelectPortSettings = panel::kSelectPortSettings.toString();
+const QString MyForm1::kPortAlreadyOpen = panel::kPortAlreadyOpen.toString();
+const QString MyForm1::kPortOpened = panel::kPortOpened.toString();
+const QString MyForm1::kPortNotFree = panel::kPortNotFree.toString();
+const QString MyForm1::kPortClosed = panel::kPortClosed.toString();
 
 namespace {
 
@@ -120,20 +116,6 @@ QIcon windowIconFromPixels() {
     return QIcon(QPixmap::fromImage(pixels));
 }
 
-std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-QString serialFailureText(const platform::LineResult& result) {
-    switch (result.error) {
-        case platform::LineError::Timeout:
-            return result.dropped_queued
-                       ? QStringLiteral(
-                             "Write timed out: command not sent, queued commands dropped")
-                       : QStringLiteral("Write timed out: command not sent");
-        default:
-            return QStringLiteral("Write failed (%1): close and open the port").arg(result.detail);
-    }
-}
-
 }  // namespace
 
 std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
@@ -170,7 +152,8 @@ std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
 
 MyForm1::MyForm1(QWidget* parent) : MyForm1(defaultWindowFont(), parent) {}
 
-MyForm1::MyForm1(const QFont& window_font, QWidget* parent) : QWidget(parent) {
+MyForm1::MyForm1(const QFont& window_font, QWidget* parent)
+    : QWidget(parent), panel_(serialPort1, panelView()) {
     InitializeComponent(window_font);
     findPorts();
 }
@@ -309,8 +292,8 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     // A status longer than the box can show is there in full when the pointer rests on it.
     connect(textBox1, &QPlainTextEdit::textChanged, this, [this] {
         textBox1->setToolTip(textBox1->toPlainText());
-        // The operator's own words stay; no failure is put back over them.
-        if (!writing_status_) standing_failure_.clear();
+        // Also what the operator types there: the panel puts no failure back over it.
+        panel_.statusBoxChanged(textBox1->toPlainText());
     });
 
     label1 = place.label("label1", "Frequency:", 27, 90, 60, 13);
@@ -356,17 +339,8 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
 
 template <typename Sender, typename Signal>
 void MyForm1::bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)()) {
-    connect(sender, signal, this, [this, handler] { runHandler(handler); });
-}
-
-void MyForm1::runHandler(void (MyForm1::*handler)()) {
-    try {
-        (this->*handler)();
-    } catch (const std::exception& e) {
-        reportCommandFailure(QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what())));
-    } catch (...) {
-        reportCommandFailure(QStringLiteral("Internal error"));
-    }
+    connect(sender, signal, this,
+            [this, handler] { panel_.runHandler([this, handler] { (this->*handler)(); }); });
 }
 
 void MyForm1::bindClick(QPushButton* button, void (MyForm1::*handler)()) {
@@ -374,11 +348,16 @@ void MyForm1::bindClick(QPushButton* button, void (MyForm1::*handler)()) {
 }
 
 void MyForm1::bindCommand(QPushButton* button, void (MyForm1::*handler)()) {
-    connect(button, &QPushButton::clicked, this, [this, handler] {
-        in_command_press_ = true;
-        runHandler(handler);  // lets nothing through
-        in_command_press_ = false;
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { panel_.runCommand([this, handler] { (this->*handler)(); }); });
+}
+
+panel::Panel::View MyForm1::panelView() {
+    // The controls are made after the panel: these look them up when the panel first speaks.
+    return {
+        [this](const QString& text) { textBox1->setPlainText(text); },
+        [this](int value) { progressBar1->setValue(value); },
+    };
 }
 
 void MyForm1::nameForAccessibility() {
@@ -441,130 +420,26 @@ void MyForm1::findPorts() {
     comboBox1->setEditText(QString());
 }
 
-void MyForm1::setStatus(const QString& text) {
-    standing_failure_.clear();
-    writeStatus(text);
-}
-
-void MyForm1::reportCommandFailure(const QString& text) {
-    if (!in_command_press_) {
-        setStatus(text);
-        return;
-    }
-    // After several failures in a row, the text from before the first one comes back.
-    if (standing_failure_.isEmpty()) text_before_failure_ = textBox1->toPlainText();
-    writeStatus(text);
-    standing_failure_ = text;
-}
-
-void MyForm1::commandSucceeded() {
-    if (standing_failure_.isEmpty()) return;
-    standing_failure_.clear();
-    writeStatus(text_before_failure_);
-}
-
-void MyForm1::writeStatus(const QString& text) {
-    writing_status_ = true;
-    textBox1->setPlainText(text);
-    writing_status_ = false;
-}
-
 void MyForm1::btnOpenComPort_Click() {
-    const QString name = comboBox1->currentText();
-    const QString baud_text = comboBoxBaudRate->currentText();
-    if (name.isEmpty() || baud_text.isEmpty()) {
-        setStatus(kSelectPortSettings);
-        return;
-    }
-    if (serialPort1.isOpen()) {
-        setStatus(kPortAlreadyOpen);
-        return;
-    }
-
-    const platform::Int32Parse baud = platform::parse_int32(toUtf8(baud_text));
-    if (baud.status == platform::Int32Parse::Status::NotANumber) {
-        setStatus(QStringLiteral("Baud rate must be a whole number"));
-        return;
-    }
-    if (baud.status == platform::Int32Parse::Status::OutOfRange || baud.value <= 0) {
-        setStatus(QStringLiteral("Baud rate must be a whole number above 0"));
-        return;
-    }
-
-    const platform::LineResult opened = serialPort1.open(name, baud.value);
-    if (opened.error == platform::LineError::AccessRefused) {
-        setStatus(kPortNotFree);
-        return;
-    }
-    if (!opened.ok()) {
-        setStatus(QStringLiteral("Can't open %1: %2").arg(name, opened.detail));
-        return;
-    }
-    setStatus(kPortOpened);
-    progressBar1->setValue(100);
+    panel_.open(comboBox1->currentText(), comboBoxBaudRate->currentText());
 }
 
-void MyForm1::btnCloseComPort_Click() {
-    serialPort1.close();
-    progressBar1->setValue(0);
-    setStatus(kPortClosed);
-}
+void MyForm1::btnCloseComPort_Click() { panel_.close(); }
 
-void MyForm1::sendFrame(const cat::Frame& frame) {
-    if (!serialPort1.isOpen()) {
-        setStatus(kPortNotOpened);
-        return;
-    }
-    const platform::LineResult written = serialPort1.write(frame.data(), frame.size());
-    if (written.ok()) {
-        commandSucceeded();
-    } else if (written.error == platform::LineError::NotOpen) {
-        setStatus(kPortNotOpened);
-    } else {
-        reportCommandFailure(serialFailureText(written));
-    }
-}
-
-void MyForm1::sendCommandOf(void (MyForm1::*handler)()) {
-    for (const CommandButton& b : commandButtons()) {
-        if (b.handler == handler) {
-            sendFrame(cat::frame_for(b.command));
-            return;
-        }
-    }
-    throw std::logic_error("a command handler without its row in commandButtons()");
-}
-
-void MyForm1::btnRigModeCw_Click() { sendCommandOf(&MyForm1::btnRigModeCw_Click); }
-void MyForm1::btnRigModeUsb_Click() { sendCommandOf(&MyForm1::btnRigModeUsb_Click); }
-void MyForm1::btnRigModeLsb_Click() { sendCommandOf(&MyForm1::btnRigModeLsb_Click); }
-void MyForm1::btnRigModeFm_Click() { sendCommandOf(&MyForm1::btnRigModeFm_Click); }
-void MyForm1::btnRigModeDig_Click() { sendCommandOf(&MyForm1::btnRigModeDig_Click); }
-void MyForm1::btnRigLock_Click() { sendCommandOf(&MyForm1::btnRigLock_Click); }
-void MyForm1::btnRigUnlock_Click() { sendCommandOf(&MyForm1::btnRigUnlock_Click); }
-void MyForm1::btnRigVfoAB_Click() { sendCommandOf(&MyForm1::btnRigVfoAB_Click); }
-void MyForm1::btnRigSplitOn_Click() { sendCommandOf(&MyForm1::btnRigSplitOn_Click); }
-void MyForm1::btnRigSplitOff_Click() { sendCommandOf(&MyForm1::btnRigSplitOff_Click); }
+void MyForm1::btnRigModeCw_Click() { panel_.send(cat::Command::ModeCw); }
+void MyForm1::btnRigModeUsb_Click() { panel_.send(cat::Command::ModeUsb); }
+void MyForm1::btnRigModeLsb_Click() { panel_.send(cat::Command::ModeLsb); }
+void MyForm1::btnRigModeFm_Click() { panel_.send(cat::Command::ModeFm); }
+void MyForm1::btnRigModeDig_Click() { panel_.send(cat::Command::ModeDig); }
+void MyForm1::btnRigLock_Click() { panel_.send(cat::Command::Lock); }
+void MyForm1::btnRigUnlock_Click() { panel_.send(cat::Command::Unlock); }
+void MyForm1::btnRigVfoAB_Click() { panel_.send(cat::Command::ToggleVfo); }
+void MyForm1::btnRigSplitOn_Click() { panel_.send(cat::Command::SplitOn); }
+void MyForm1::btnRigSplitOff_Click() { panel_.send(cat::Command::SplitOff); }
 
 void MyForm1::btnRigSetFreq_Click() {
-    const cat::FrequencyUnit unit =
-        radioBtnRigkHz->isChecked() ? cat::FrequencyUnit::kHz : cat::FrequencyUnit::Hz;
-    const cat::TypedFrequency typed = cat::typed_frequency_frame(toUtf8(txtRigFreq->text()), unit);
-    switch (typed.status) {
-        case cat::TypedFrequency::Status::Ok:
-            sendFrame(typed.frame);
-            return;
-        case cat::TypedFrequency::Status::NotANumber:
-            reportCommandFailure(QStringLiteral("Frequency must be a whole number"));
-            return;
-        case cat::TypedFrequency::Status::OutOfRange:
-            reportCommandFailure(QStringLiteral("Frequency out of range: %1 to %2 %3")
-                                     .arg(cat::kLowestTypedFrequency)
-                                     .arg(cat::highest_typed_frequency(unit))
-                                     .arg(unit == cat::FrequencyUnit::kHz ? QStringLiteral("kHz")
-                                                                          : QStringLiteral("Hz")));
-            return;
-    }
+    panel_.setFrequency(txtRigFreq->text(), radioBtnRigkHz->isChecked() ? cat::FrequencyUnit::kHz
+                                                                        : cat::FrequencyUnit::Hz);
 }
 
 }  // namespace Project4

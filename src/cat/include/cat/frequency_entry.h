@@ -34,7 +34,7 @@ struct TypedFrequency {
 
 // The Set button's whole road: the text typed in the frequency box, read in `unit`, to the
 // set-frequency frame, or the reason it cannot be sent. The text is a whole number as
-// platform::parse_int32 reads it (white space around one optional sign and decimal digits); kHz
+// text::parse_int32 reads it (white space around one optional sign and decimal digits); kHz
 // counts 100 steps of 10 Hz, Hz a tenth of a step, truncated toward zero. A value outside
 // kLowestTypedFrequency..highest_typed_frequency(unit), or past the 32-bit range, is OutOfRange:
 // its frame would carry another frequency than the one typed.

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "cat/commands.h"
+#include "panel/panel.h"
 #include "platform/port.h"
 
 class QAction;
@@ -54,7 +55,8 @@ public:
     // it goes, and the event loop ends with status 0.
     void Exit();
 
-    // Texts the window reports in its status box.
+    // Texts the window reports in its status box: the panel's (panel/panel.h), under the names
+    // that code driving the window reads.
     static const QString kPortNotOpened;
     static const QString kSelectPortSettings;
     static const QString kPortAlreadyOpen;
@@ -65,7 +67,7 @@ public:
     // One row per transceiver command button: its object name (also its member's name), its
     // text and place in the design, the command it sends, the handler its click runs and its
     // member. "Set" sends the frequency typed; every other command its fixed frame. A new
-    // command is one row here plus its handler.
+    // command is one row here plus its handler, which names the command it sends.
     struct CommandButton {
         const char* name;
         const char* text;
@@ -101,27 +103,17 @@ private:
     void btnRigSplitOn_Click();
     void btnRigSplitOff_Click();
 
-    // The one road to the radio: sends the frame when the port is open, else says so.
-    void sendFrame(const cat::Frame& frame);
-    // Sends the command of the row whose handler is `handler`.
-    void sendCommandOf(void (MyForm1::*handler)());
-    // A status text of its own: it stays until the next one, or until the operator edits it.
-    void setStatus(const QString& text);
-    // A failure that a command button's press reports. Once a later press goes through, the box
-    // shows again what it held before the failure, unless something else was written or typed
-    // there in between: the operator is never left with a failure that no longer holds.
-    void reportCommandFailure(const QString& text);
-    void commandSucceeded();
-    void writeStatus(const QString& text);
-
-    // Binds a signal to a handler; a failure inside the handler becomes a status text instead of
-    // leaving the event loop.
+    // Binds a signal to a handler; the panel turns a failure inside the handler into a status
+    // text instead of letting it leave the event loop.
     template <typename Sender, typename Signal>
     void bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)());
-    void runHandler(void (MyForm1::*handler)());
     void bindClick(QPushButton* button, void (MyForm1::*handler)());
-    // The same for a button that sends the radio a command.
+    // The same for a button that sends the radio a command, whose failure stands only until a
+    // later command goes out.
     void bindCommand(QPushButton* button, void (MyForm1::*handler)());
+
+    // What the panel says, shown in the status box and on the port indicator.
+    panel::Panel::View panelView();
 
     // Names for assistive technology where a control's text does not say what it is; the
     // captions become their fields' buddies, read as "labelled by".
@@ -133,15 +125,9 @@ private:
     void updateUnitTabStops();
 
     bool disposed_ = false;
-    // While a command button's handler runs.
-    bool in_command_press_ = false;
-    // While the window itself writes the status box, as opposed to the operator typing there.
-    bool writing_status_ = false;
-    // The failure a command press wrote and the text the box held before it; `standing_failure_`
-    // is empty when none stands.
-    QString standing_failure_;
-    QString text_before_failure_;
     platform::Port serialPort1;
+    // The panel's rules, on serialPort1; the handlers forward to it.
+    panel::Panel panel_;
     QTimer* timer1 = nullptr;
 
     QMenuBar* menuStrip1 = nullptr;

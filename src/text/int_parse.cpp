@@ -1,8 +1,8 @@
-#include "platform/int_parse.h"
+#include "text/int_parse.h"
 
 #include <limits>
 
-namespace platform {
+namespace text {
 namespace {
 
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -48,4 +48,4 @@ Int32Parse parse_int32(std::string_view text) {
     return {Int32Parse::Status::Ok, static_cast<std::int32_t>(value)};
 }
 
-}  // namespace platform
+}  // namespace text

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace platform {
+namespace text {
 
 struct Int32Parse {
     enum class Status { Ok, NotANumber, OutOfRange };
@@ -20,4 +20,4 @@ struct Int32Parse {
 // letter outside ASCII fails as NotANumber.
 Int32Parse parse_int32(std::string_view text);
 
-}  // namespace platform
+}  // namespace text

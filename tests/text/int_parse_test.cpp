@@ -1,4 +1,4 @@
-#include "platform/int_parse.h"
+#include "text/int_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using platform::Int32Parse;
+using text::Int32Parse;
 using Status = Int32Parse::Status;
 
 struct ParseCase {
@@ -21,7 +21,7 @@ class ParseInt32 : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseInt32, AcceptsExactlyTheDecimalGrammar) {
     const ParseCase& c = GetParam();
-    const Int32Parse r = platform::parse_int32(c.text);
+    const Int32Parse r = text::parse_int32(c.text);
     EXPECT_EQ(r.status, c.status) << '"' << c.text << '"';
     if (c.status == Status::Ok) {
         EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
