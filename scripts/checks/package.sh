@@ -98,7 +98,7 @@ changes=$build/tessaly_${deb_version}_$(dpkg-architecture -qDEB_HOST_ARCH).chang
 
 # lintian: errors and warnings fail; what is left at info and pedantic is shown.
 lintian_log=$build/lintian.log
-if ! lintian --pedantic --info --fail-on error,warning "$changes" >"$lintian_log" 2>&1; then
+if ! lintian --pedantic --info --show-overrides --fail-on error,warning "$changes" >"$lintian_log" 2>&1; then
   cat "$lintian_log" >&2
   fail "lintian found errors or warnings in $(basename "$changes")"
 fi
