@@ -98,11 +98,13 @@ changes=$build/tessaly_${deb_version}_$(dpkg-architecture -qDEB_HOST_ARCH).chang
 
 # lintian: errors and warnings fail; what is left at info and pedantic is shown.
 lintian_log=$build/lintian.log
-if ! lintian --pedantic --info --show-overrides --fail-on error,warning "$changes" >"$lintian_log" 2>&1; then
+if ! lintian --pedantic --info --fail-on error,warning "$changes" >"$lintian_log" 2>&1; then
   cat "$lintian_log" >&2
   fail "lintian found errors or warnings in $(basename "$changes")"
 fi
-tags=$(grep -E '^[IPXO]: ' "$lintian_log" | sort -u || true)
+# (--show-overrides would make the overridden warning count again: debian/*.lintian-overrides
+# say which tag is overridden and why.)
+tags=$(grep -E '^[IPX]: ' "$lintian_log" | sort -u || true)
 echo "package: lintian: no error, no warning${tags:+; left:}"
 [ -z "$tags" ] || sed 's/^/    /' <<<"$tags"
 
