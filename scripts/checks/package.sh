@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages the way a distribution does, from the source package in debian/:
-# dpkg-buildpackage -us -uc -b on a copy of the tree in build-deb/src/ (the .debs land in
-# build-deb/), with the host's Build-Depends checked first, then lintian on the .changes (no
-# error, no warning). Then it checks the packages as a user would meet them: the menu entry and
+# on a copy of the tree in build-deb/src/, the source package (dpkg-buildpackage -S, with the
+# upstream tarball made from the copy) and the binary ones (dpkg-buildpackage -us -uc -b; the .debs
+# land in build-deb/), with the host's Build-Depends checked first, then lintian on both .changes
+# (no error, no warning). Then it checks the packages as a user would meet them: the menu entry and
 # the AppStream metadata validate, the packages carry the project's one version, ask for no
 # elevated rights and name their run-time dependencies, and the panel from the unpacked package
 # answers --version and starts offscreen. The source tree must come out as it went in.
@@ -81,6 +82,13 @@ fi
 [ -f "$build/src/debian/control" ] || fail "no debian/control in the copy of the tree"
 (cd "$build/src" && dpkg-checkbuilddeps) ||
   fail "the Build-Depends above are missing (bash scripts/deps.sh test installs them)"
+# The source package first, as a distribution would get it: the upstream tarball (the tree without
+# debian/) and the Debian part beside it; lintian checks it with the binary packages below.
+tar -C "$build/src" --exclude=./debian --transform "s|^\.|tessaly-$version|" \
+  -czf "$build/tessaly_$version.orig.tar.gz" .
+(cd "$build/src" && quiet dpkg-buildpackage -S -us -uc)
+source_changes=$build/tessaly_${deb_version}_source.changes
+[ -f "$source_changes" ] || fail "no $source_changes after dpkg-buildpackage -S"
 start=$(date +%s)
 log=$build/dpkg-buildpackage.log
 # As a distribution builds it: no test partner is required (TESSALY_REQUIRE_PEERS is the test
@@ -98,9 +106,10 @@ changes=$build/tessaly_${deb_version}_$(dpkg-architecture -qDEB_HOST_ARCH).chang
 
 # lintian: errors and warnings fail; what is left at info and pedantic is shown.
 lintian_log=$build/lintian.log
-if ! lintian --pedantic --info --fail-on error,warning "$changes" >"$lintian_log" 2>&1; then
+if ! lintian --pedantic --info --fail-on error,warning "$source_changes" "$changes" \
+  >"$lintian_log" 2>&1; then
   cat "$lintian_log" >&2
-  fail "lintian found errors or warnings in $(basename "$changes")"
+  fail "lintian found errors or warnings in $(basename "$source_changes") or $(basename "$changes")"
 fi
 # (--show-overrides would make the overridden warning count again: debian/*.lintian-overrides
 # say which tag is overridden and why.)
