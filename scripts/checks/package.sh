@@ -99,8 +99,8 @@ if ! (cd "$build/src" && env -u TESSALY_REQUIRE_PEERS \
   tail -n 80 "$log" >&2
   fail "dpkg-buildpackage failed (the whole log: $log)"
 fi
-echo "package: dpkg-buildpackage took $(($(date +%s) - start)) s;" \
-  "$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1 || echo 'no tests run (nocheck)')"
+tests_line=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1 || true)
+echo "package: dpkg-buildpackage took $(($(date +%s) - start)) s; ${tests_line:-no tests run (nocheck)}"
 changes=$build/tessaly_${deb_version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
 [ -f "$changes" ] || fail "no $changes after dpkg-buildpackage"
 
