@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The radio held by Hamlib's rigctld, as in a station where WSJT-X or a logger shares it: the
+// panel opens rigctld:// by name and its frames reach the virtual radio through rigctld while a
+// second program polls beside it. And every way opening rigctld can fail, for real.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "panel_process.h"
+#include "rig_process.h"
+#include "rigctld_process.h"
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Every button that sends a frame, with the frame the radio must get.
+constexpr struct {
+    const char* button;
+    const char* bytes;
+} kPresses[] = {
+    {"btnRigModeFm", "08 00 00 00 07"},   {"btnRigModeCw", "02 00 00 00 07"},
+    {"btnRigModeDig", "0A 00 00 00 07"},  {"btnRigModeLsb", "00 00 00 00 07"},
+    {"btnRigModeUsb", "01 00 00 00 07"},  {"btnRigLock", "00 00 00 00 00"},
+    {"btnRigUnlock", "00 00 00 00 80"},   {"btnRigSplitOn", "00 00 00 00 02"},
+    {"btnRigSplitOff", "00 00 00 00 82"}, {"btnRigVfoAB", "00 00 00 00 81"},
+    {"btnRigSetFreq", "14 57 25 00 01"},
+};
+
+// The reads other programs poll with: frequency and mode, receiver and transmitter status,
+// EEPROM and (the FT-817) the transmit meters.
+bool isPoll(const std::string& bytes) {
+    const std::string opcode = bytes.size() == 14 ? bytes.substr(12) : "";
+    return opcode == "03" || opcode == "E7" || opcode == "F7" || opcode == "BB" || opcode == "BD";
+}
+
+// Frames the radio read as something other than whole frames.
+bool torn(const RigReport& report) {
+    return report.warned("garbage") || report.warned("dropped") ||
+           report.line.find("unknown opcode") != std::string::npos;
+}
+
+struct SharedRadio {
+    explicit SharedRadio(const char* rig_model, const char* hamlib_model)
+        : rig(std::make_unique<RigProcess>(std::vector<std::string>{"--model", rig_model})),
+          daemon(std::make_unique<RigctldProcess>(rig->port(), hamlib_model)) {
+        awaitOpeningFrames();
+    }
+
+    // Opening the radio, Hamlib's FT-817 and FT-857 drivers swap the VFOs twice to learn which
+    // is in use: those frames are rigctld's own, and come before the panel's.
+    void awaitOpeningFrames() {
+        for (int swaps = 0; swaps < 2;) {
+            const auto report = rig->next();
+            if (!report) throw std::runtime_error("rigctld did not open the radio");
+            if (report->bytes == "00 00 00 00 81") ++swaps;
+        }
+    }
+
+    // The radio's report of the next frame that is not a poll; polls between must be whole.
+    std::optional<RigReport> nextPanelFrame() {
+        while (auto report = rig->next()) {
+            EXPECT_FALSE(torn(*report)) << report->line;
+            if (!isPoll(report->bytes)) return report;
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<RigProcess> rig;
+    std::unique_ptr<RigctldProcess> daemon;
+};
+
+// Presses every button, at least 100 ms apart, and checks each frame reached the radio exactly,
+// in order, with nothing said against it.
+void pressEveryButton(PanelProcess& panel, SharedRadio& radio) {
+    Clock::time_point last{};
+    for (const auto& p : kPresses) {
+        SCOPED_TRACE(p.button);
+        std::this_thread::sleep_until(last + std::chrono::milliseconds(100));
+        last = Clock::now();
+        EXPECT_EQ(panel.press(p.button).rfind("ok", 0), 0u);
+        const auto report = radio.nextPanelFrame();
+        ASSERT_TRUE(report) << "the radio got nothing";
+        EXPECT_EQ(report->bytes, p.bytes) << report->line;
+        EXPECT_TRUE(report->warnings.empty()) << report->warnings.front();
+    }
+}
+
+class RadioHeldByRigctld : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(RadioHeldByRigctld, EveryButtonArrivesWhileAnotherProgramPolls) {
+    SharedRadio radio(GetParam().first, GetParam().second);
+    RigctldPoller poller(radio.daemon->port());
+    PanelProcess panel;
+    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    pressEveryButton(panel, radio);
+    // The poller was served all along, and goes on being served.
+    const int served = poller.served();
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (poller.served() < served + 2 && Clock::now() < deadline) radio.rig->next();
+    EXPECT_GE(poller.served(), served + 2);
+    EXPECT_GE(served, 4) << "the poller was not served while the panel pressed";
+    EXPECT_EQ(poller.failed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, RadioHeldByRigctld,
+                         ::testing::Values(std::make_pair("857", "1022"),
+                                           std::make_pair("817", "1020")),
+                         [](const auto& info) { return std::string("FT") + info.param.first; });
+
+TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
+    SharedRadio radio("857", "1022");
+    PanelProcess panel;
+    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    ASSERT_EQ(panel.press("btnRigModeFm").rfind("ok", 0), 0u);
+    ASSERT_TRUE(radio.nextPanelFrame());
+
+    radio.daemon->kill();
+    EXPECT_EQ(panel.press("btnRigModeCw"),
+              "ok Write failed (the server closed the connection): close and open the port");
+    radio.daemon->start();
+    radio.awaitOpeningFrames();
+    panel.press("btnCloseComPort");
+    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    ASSERT_EQ(panel.press("btnRigModeCw").rfind("ok", 0), 0u);
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "02 00 00 00 07");
+}
+
+// A loopback listener the test owns: it takes connections into its backlog and never answers,
+// or greets each one the way another protocol's server does.
+class OtherServer {
+public:
+    explicit OtherServer(std::string greeting) : greeting_(std::move(greeting)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(fd_, 4) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("no loopback listener");
+        }
+        port_ = ntohs(address.sin_port);
+        if (!greeting_.empty()) thread_ = std::thread([this] { serve(); });
+    }
+    ~OtherServer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    int port() const { return port_; }
+
+private:
+    void serve() {
+        for (;;) {
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            ::send(client, greeting_.data(), greeting_.size(), MSG_NOSIGNAL);
+            char buffer[256];
+            ::recv(client, buffer, sizeof buffer, 0);  // its request, then it hangs up
+            ::close(client);
+        }
+    }
+    std::string greeting_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
+    PanelProcess panel;
+    const std::string closed = "rigctld://127.0.0.1:" + std::to_string(freeLoopbackPort());
+    OtherServer silent("");
+    OtherServer ssh("SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n");
+    const std::string silent_name = "rigctld://127.0.0.1:" + std::to_string(silent.port());
+    const std::string ssh_name = "rigctld://127.0.0.1:" + std::to_string(ssh.port());
+    const struct {
+        std::string name;
+        std::string status;  // how the status text starts
+    } cases[] = {
+        {closed, "Can't open " + closed + ": connection refused"},
+        {"rigctld://no-such-radio.invalid",
+         "Can't open rigctld://no-such-radio.invalid: no such host"},
+        {silent_name, "Can't open " + silent_name + ": no answer within 3 s"},
+        {ssh_name, "Can't open " + ssh_name +
+                       ": the server is not rigctld (it said \"SSH-2.0-OpenSSH_9.2p1 Debian-2\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string status = panel.open(c.name);
+        EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
+    }
+    // Still working: a radio behind rigctld opens after all that.
+    SharedRadio radio("857", "1022");
+    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    ASSERT_EQ(panel.press("btnRigModeFm").rfind("ok", 0), 0u);
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "08 00 00 00 07");
+}
+
+}  // namespace
+}  // namespace e2e
