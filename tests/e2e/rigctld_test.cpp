@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "panel_process.h"
+#include "rig_peers.h"
 #include "rig_process.h"
 #include "rigctld_process.h"
 
@@ -21,32 +22,6 @@ namespace e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Every button that sends a frame, with the frame the radio must get.
-constexpr struct {
-    const char* button;
-    const char* bytes;
-} kPresses[] = {
-    {"btnRigModeFm", "08 00 00 00 07"},   {"btnRigModeCw", "02 00 00 00 07"},
-    {"btnRigModeDig", "0A 00 00 00 07"},  {"btnRigModeLsb", "00 00 00 00 07"},
-    {"btnRigModeUsb", "01 00 00 00 07"},  {"btnRigLock", "00 00 00 00 00"},
-    {"btnRigUnlock", "00 00 00 00 80"},   {"btnRigSplitOn", "00 00 00 00 02"},
-    {"btnRigSplitOff", "00 00 00 00 82"}, {"btnRigVfoAB", "00 00 00 00 81"},
-    {"btnRigSetFreq", "14 57 25 00 01"},
-};
-
-// The reads other programs poll with: frequency and mode, receiver and transmitter status,
-// EEPROM and (the FT-817) the transmit meters.
-bool isPoll(const std::string& bytes) {
-    const std::string opcode = bytes.size() == 14 ? bytes.substr(12) : "";
-    return opcode == "03" || opcode == "E7" || opcode == "F7" || opcode == "BB" || opcode == "BD";
-}
-
-// Frames the radio read as something other than whole frames.
-bool torn(const RigReport& report) {
-    return report.warned("garbage") || report.warned("dropped") ||
-           report.line.find("unknown opcode") != std::string::npos;
-}
 
 struct SharedRadio {
     explicit SharedRadio(const char* rig_model, const char* hamlib_model)
@@ -65,34 +40,11 @@ struct SharedRadio {
         }
     }
 
-    // The radio's report of the next frame that is not a poll; polls between must be whole.
-    std::optional<RigReport> nextPanelFrame() {
-        while (auto report = rig->next()) {
-            EXPECT_FALSE(torn(*report)) << report->line;
-            if (!isPoll(report->bytes)) return report;
-        }
-        return std::nullopt;
-    }
+    std::optional<RigReport> nextPanelFrame() { return e2e::nextPanelFrame(*rig); }
 
     std::unique_ptr<RigProcess> rig;
     std::unique_ptr<RigctldProcess> daemon;
 };
-
-// Presses every button, at least 100 ms apart, and checks each frame reached the radio exactly,
-// in order, with nothing said against it.
-void pressEveryButton(PanelProcess& panel, SharedRadio& radio) {
-    Clock::time_point last{};
-    for (const auto& p : kPresses) {
-        SCOPED_TRACE(p.button);
-        std::this_thread::sleep_until(last + std::chrono::milliseconds(100));
-        last = Clock::now();
-        EXPECT_EQ(panel.press(p.button).rfind("ok", 0), 0u);
-        const auto report = radio.nextPanelFrame();
-        ASSERT_TRUE(report) << "the radio got nothing";
-        EXPECT_EQ(report->bytes, p.bytes) << report->line;
-        EXPECT_TRUE(report->warnings.empty()) << report->warnings.front();
-    }
-}
 
 class RadioHeldByRigctld : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
@@ -101,7 +53,7 @@ TEST_P(RadioHeldByRigctld, EveryButtonArrivesWhileAnotherProgramPolls) {
     RigctldPoller poller(radio.daemon->port());
     PanelProcess panel;
     ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
-    pressEveryButton(panel, radio);
+    pressEveryButton(panel, *radio.rig);
     // The poller was served all along, and goes on being served.
     const int served = poller.served();
     const auto deadline = Clock::now() + std::chrono::seconds(5);
