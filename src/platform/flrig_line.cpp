@@ -38,16 +38,15 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
     host_ = where->host;
     port_ = where->port;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
-    TcpConnection connection = connectTcp(host_, port_, deadline, kOpenTimeoutMs);
-    if (!connection.fd) return connection.failure;
-    fd_ = std::move(connection.fd);
 
     // Neither call reaches the radio: flrig answers both from what it knows.
     const auto check = [&](const char* method) -> LineResult {
         Call c = call(method, std::nullopt, deadline, kOpenTimeoutMs);
         switch (c.outcome) {
             case Call::Outcome::Failed:
-                return c.failure;
+                return {c.failure.error == LineError::NotFound ? LineError::NotFound
+                                                               : LineError::OpenFailed,
+                        c.failure.detail};
             case Call::Outcome::TimedOut:
                 return {LineError::OpenFailed, c.response.said().empty()
                                                    ? noAnswerText(kOpenTimeoutMs)
@@ -69,10 +68,7 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
     };
     for (const char* method : {"main.get_version", "rig.get_xcvr"}) {
         const LineResult checked = check(method);
-        if (!checked.ok()) {
-            fd_.reset();
-            return checked;
-        }
+        if (!checked.ok()) return checked;
     }
     open_ = true;
     name_ = name;
@@ -130,21 +126,25 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
                                 Clock::time_point deadline, int timeout_ms) {
     Call c;
     char buffer[4096];
-    // A server that ended the kept connection while idle is connected again; one that is gone
-    // is found here.
-    if (fd_) {
-        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            fd_.reset();
-        }
+    // A connection of its own for each call, ended with a reset once the answer is in (or the
+    // call failed): flrig's server closes its side after each answer too, and whichever side
+    // closes first keeps the connection's remains for a minute (TIME_WAIT); on flrig's side they
+    // would keep a restarted flrig from taking its port again. Nothing is lost by the reset: the
+    // whole answer has been read.
+    fd_.reset();
+    const LineResult connected = reconnect(deadline, timeout_ms);
+    if (!connected.ok()) {
+        c.failure = connected;
+        return c;
     }
-    if (!fd_) {
-        const LineResult connected = reconnect(deadline, timeout_ms);
-        if (!connected.ok()) {
-            c.failure = connected;
-            return c;
+    struct ResetAfter {
+        posix::UniqueFd& fd;
+        ~ResetAfter() {
+            const linger abort_now{1, 0};
+            ::setsockopt(fd.get(), SOL_SOCKET, SO_LINGER, &abort_now, sizeof abort_now);
+            fd.reset();
         }
-    }
+    } reset_after{fd_};
     const std::string request = xmlrpcRequest(host_.toStdString(), method, parameter);
     const Sent sent = sendBefore(fd_.get(), reinterpret_cast<const std::uint8_t*>(request.data()),
                                  request.size(), deadline);
@@ -187,7 +187,6 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
             case HttpResponseReader::State::Done:
                 break;
         }
-        if (!c.response.keepAlive()) fd_.reset();
         c.answer = readXmlRpcAnswer(c.response.body());
         c.outcome = Call::Outcome::Answered;
         return c;

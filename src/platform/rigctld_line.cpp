@@ -114,12 +114,18 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
 
 RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldReplyReader& reader,
                                            Clock::time_point deadline, int* error) {
-    // Nothing should be waiting: every answer is read whole. What is there tells of a server that
-    // hung up or talks unasked.
+    // Nothing should be waiting: every answer is read whole. What is there is a server that hung
+    // up or talks unasked (another protocol's greeting), and is read as part of the answer.
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n > 0) continue;
+        if (n > 0) {
+            if (reader.feed(buffer, static_cast<std::size_t>(n)) ==
+                RigctldReplyReader::State::NotRigctld) {
+                return Outcome::NotRigctld;
+            }
+            continue;
+        }
         if (n == 0) {
             *error = EPIPE;
             return Outcome::Failed;

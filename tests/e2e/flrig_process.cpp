@@ -74,16 +74,21 @@ void FlrigProcess::kill() {
 }
 
 void FlrigProcess::start() {
-    // Its chatter goes nowhere: nobody reads its output, which must not fill up.
-    flrig_ = std::make_unique<ChildProcess>(
-        "/bin/sh", std::vector<std::string>{"-c",
-                                            "DISPLAY=\"$1\" HOME=\"$2\" exec /usr/bin/flrig "
-                                            "--config-dir \"$2/flrig-config/\" >/dev/null 2>&1",
-                                            "flrig", display_, home_});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (flrig_->waitExit(std::chrono::milliseconds(100))) break;
-        if (listening()) return;
+    // flrig 1.4.7 now and then stops early in its start, before it has a window or a server, on
+    // a loaded machine (seen in these tests after it was killed); one that does is started anew.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        // Its chatter goes nowhere: nobody reads its output, which must not fill up.
+        flrig_ = std::make_unique<ChildProcess>(
+            "/bin/sh", std::vector<std::string>{"-c",
+                                                "DISPLAY=\"$1\" HOME=\"$2\" exec /usr/bin/flrig "
+                                                "--config-dir \"$2/flrig-config/\" >/dev/null 2>&1",
+                                                "flrig", display_, home_});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (flrig_->waitExit(std::chrono::milliseconds(100))) break;
+            if (listening()) return;
+        }
+        kill();
     }
     throw std::runtime_error("flrig did not serve XML-RPC on port 12345");
 }

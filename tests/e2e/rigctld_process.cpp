@@ -127,6 +127,11 @@ RigctldPoller::~RigctldPoller() {
     thread_.join();
 }
 
+std::string RigctldPoller::lastFailure() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return last_failure_;
+}
+
 void RigctldPoller::run(int port) {
     const int fd = connectLoopback(port);
     if (fd < 0) {
@@ -143,7 +148,15 @@ void RigctldPoller::run(int port) {
         const std::vector<std::string> reports = readReports(fd, 3, std::chrono::seconds(3));
         bool all_ok = reports.size() == 3;
         for (const std::string& r : reports) all_ok = all_ok && r == "RPRT 0";
-        all_ok ? ++served_ : ++failed_;
+        if (all_ok) {
+            ++served_;
+        } else {
+            ++failed_;
+            std::string got;
+            for (const std::string& r : reports) got += r + "; ";
+            std::lock_guard<std::mutex> lock(mutex_);
+            last_failure_ = std::to_string(reports.size()) + " reports: " + got;
+        }
         while (!stop_ && Clock::now() < next) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -55,6 +56,8 @@ public:
     // Rounds of all three answered with RPRT 0, and answers that were anything else.
     int served() const { return served_; }
     int failed() const { return failed_; }
+    // What the last round that failed got (for the test's message); read once polling stopped.
+    std::string lastFailure() const;
 
 private:
     void run(int port);
@@ -62,6 +65,8 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<int> served_{0};
     std::atomic<int> failed_{0};
+    mutable std::mutex mutex_;
+    std::string last_failure_;
     std::thread thread_;
 };
 

@@ -60,7 +60,7 @@ TEST_P(RadioHeldByRigctld, EveryButtonArrivesWhileAnotherProgramPolls) {
     while (poller.served() < served + 2 && Clock::now() < deadline) radio.rig->next();
     EXPECT_GE(poller.served(), served + 2);
     EXPECT_GE(served, 4) << "the poller was not served while the panel pressed";
-    EXPECT_EQ(poller.failed(), 0);
+    EXPECT_EQ(poller.failed(), 0) << poller.lastFailure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RadioHeldByRigctld,

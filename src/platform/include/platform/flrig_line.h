@@ -18,8 +18,8 @@ namespace platform {
 
 // The radio through flrig, which holds its port and shares it with fldigi, WSJT-X and the like
 // over XML-RPC (flrig://HOST[:PORT], 12345 by default). Each frame goes as one rig.cat_priority
-// call, which flrig puts on the radio's line ahead of its own polling and answers at once; the
-// rate is flrig's own, the one given at open is kept only to be reported.
+// call, on a connection of its own, which flrig puts on the radio's line ahead of its own polling
+// and answers at once; the rate is flrig's own, the one given at open is kept only to be reported.
 class FlrigLine : public Line {
 public:
     // The most an open may take: name look-up, connecting and the checks together.
@@ -54,11 +54,10 @@ private:
     };
     Call call(const std::string& method, const std::optional<std::string>& parameter,
               posix::Clock::time_point deadline, int timeout_ms);
-    // Connects again when the server ended the last connection politely.
     LineResult reconnect(posix::Clock::time_point deadline, int timeout_ms);
     void markBroken(const QString& detail);
 
-    posix::UniqueFd fd_;
+    posix::UniqueFd fd_;  // only during a call
     QString host_;
     quint16 port_ = 0;
     bool open_ = false;
