@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,14 @@ std::string readUntil(int fd, const std::string& end) {
 }
 
 // A server that answers each request line (rigctld) or XML-RPC call (flrig) with the next of
-// `answers`; an empty answer is none at all, and the connection is held until the client goes.
+// `answers`, on whichever connection it comes (flrig's line makes one for each call); an empty
+// answer is none at all, and the connection is held until the client goes.
 LoopbackPeer::Behaviour scripted(std::vector<std::string> answers, std::string request_end) {
-    return [answers, request_end](int& fd) {
-        for (const std::string& answer : answers) {
+    auto next = std::make_shared<std::size_t>(0);
+    return [answers, request_end, next](int& fd) {
+        while (*next < answers.size()) {
             if (readUntil(fd, request_end).empty()) return;
+            const std::string& answer = answers[(*next)++];
             if (answer.empty()) {
                 testsupport::readSome(fd);  // until the client gives up
                 return;
