@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -71,6 +74,20 @@ int freeLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
+bool listensOn(int port) {
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (local == wanted && state == "0A") return true;
+    }
+    return false;
+}
+
 bool acceptsConnections(int port) {
     const int fd = connectLoopback(port);
     if (fd < 0) return false;
@@ -115,7 +132,7 @@ void RigctldProcess::start() {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
         if (process_->waitExit(std::chrono::milliseconds(50))) break;
-        if (acceptsConnections(port_)) return;
+        if (listensOn(port_)) return;
     }
     throw std::runtime_error("rigctld did not listen on port " + std::to_string(port_));
 }
