@@ -47,10 +47,10 @@ struct RadioHeldByFlrig {
     std::unique_ptr<FlrigProcess> flrig;
 };
 
-class ThroughFlrig : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+class ThroughFlrig : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(ThroughFlrig, EveryButtonArrivesWhileFlrigPolls) {
-    RadioHeldByFlrig radio(GetParam().first, GetParam().second);
+    RadioHeldByFlrig radio(GetParam().first.c_str(), GetParam().second.c_str());
     PanelProcess panel;
     ASSERT_EQ(panel.open(radio.flrig->name()), "Port is openned");
     pressEveryButton(panel, *radio.rig);
@@ -66,10 +66,11 @@ TEST_P(ThroughFlrig, EveryButtonArrivesWhileFlrigPolls) {
     EXPECT_EQ(polls, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ThroughFlrig,
-                         ::testing::Values(std::make_pair("857", "FT-857D"),
-                                           std::make_pair("817", "FT-817")),
-                         [](const auto& info) { return std::string("FT") + info.param.first; });
+INSTANTIATE_TEST_SUITE_P(
+    Models, ThroughFlrig,
+    ::testing::Values(std::make_pair(std::string("857"), std::string("FT-857D")),
+                      std::make_pair(std::string("817"), std::string("FT-817"))),
+    [](const auto& info) { return std::string("FT") + info.param.first; });
 
 TEST(FlrigGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     RadioHeldByFlrig radio("857", "FT-857D");

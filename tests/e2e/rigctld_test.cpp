@@ -46,10 +46,10 @@ struct SharedRadio {
     std::unique_ptr<RigctldProcess> daemon;
 };
 
-class RadioHeldByRigctld : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+class RadioHeldByRigctld : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(RadioHeldByRigctld, EveryButtonArrivesWhileAnotherProgramPolls) {
-    SharedRadio radio(GetParam().first, GetParam().second);
+    SharedRadio radio(GetParam().first.c_str(), GetParam().second.c_str());
     RigctldPoller poller(radio.daemon->port());
     PanelProcess panel;
     ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
@@ -64,8 +64,8 @@ TEST_P(RadioHeldByRigctld, EveryButtonArrivesWhileAnotherProgramPolls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RadioHeldByRigctld,
-                         ::testing::Values(std::make_pair("857", "1022"),
-                                           std::make_pair("817", "1020")),
+                         ::testing::Values(std::make_pair(std::string("857"), std::string("1022")),
+                                           std::make_pair(std::string("817"), std::string("1020"))),
                          [](const auto& info) { return std::string("FT") + info.param.first; });
 
 TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
