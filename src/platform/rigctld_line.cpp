@@ -46,27 +46,17 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
     if (!connection.fd) return connection.failure;
     fd_ = std::move(connection.fd);
 
-    RigctldReplyReader reader("dump_state");
-    int error = 0;
-    LineResult failure;
-    switch (exchange(kRigctldCheckCommand, reader, deadline, &error)) {
-        case Outcome::Answered:
-            if (reader.code() != 0) failure = {LineError::OpenFailed, reportText(reader.code())};
-            break;
-        case Outcome::NotRigctld:
-            failure = {LineError::OpenFailed, notRigctldText(reader.said())};
-            break;
-        case Outcome::TimedOut:
-            // Something that talks but never ends an answer the way rigctld does.
-            failure = {LineError::OpenFailed, reader.said().empty()
-                                                  ? noAnswerText(kOpenTimeoutMs)
-                                                  : notRigctldText(reader.said())};
-            break;
-        case Outcome::Failed:
-            failure = {LineError::OpenFailed, reader.said().empty() || error != EPIPE
-                                                  ? errorText(error)
-                                                  : notRigctldText(reader.said())};
-            break;
+    RigctldReplyReader state("dump_state");
+    LineResult failure = check(kRigctldCheckCommand, state, deadline);
+    if (failure.ok()) {
+        RigctldReplyReader access("get_powerstat");
+        failure = check(kRigctldAccessCommand, access, deadline);
+        for (const std::string& value : access.values()) {
+            if (failure.ok() && value == "Power Status: 0") {
+                failure = {LineError::OpenFailed,
+                           QStringLiteral("rigctld has the radio switched off")};
+            }
+        }
     }
     if (!failure.ok()) {
         fd_.reset();
@@ -77,6 +67,27 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
     baud_rate_ = baud_rate;
     broken_.clear();
     return {};
+}
+
+LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& reader,
+                              Clock::time_point deadline) {
+    int error = 0;
+    switch (exchange(command, reader, deadline, &error)) {
+        case Outcome::Answered:
+            if (reader.code() != 0) return {LineError::OpenFailed, reportText(reader.code())};
+            return {};
+        case Outcome::NotRigctld:
+            return {LineError::OpenFailed, notRigctldText(reader.said())};
+        case Outcome::TimedOut:
+            // Something that talks but never ends an answer the way rigctld does.
+            return {LineError::OpenFailed, reader.said().empty() ? noAnswerText(kOpenTimeoutMs)
+                                                                 : notRigctldText(reader.said())};
+        case Outcome::Failed:
+            break;
+    }
+    return {LineError::OpenFailed, reader.said().empty() || error != EPIPE
+                                       ? errorText(error)
+                                       : notRigctldText(reader.said())};
 }
 
 void RigctldLine::close() {

@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kSaidBytes = 200;
+// Enough for the answers read here; dump_state's hundred lines are not kept.
+constexpr std::size_t kMaxValues = 8;
 
 // Hamlib 4.5's rigerror table, by error number.
 constexpr std::array<const char*, 21> kHamlibErrors = {
@@ -113,6 +115,8 @@ RigctldReplyReader::State RigctldReplyReader::takeLine() {
         const std::string head = command_ + ":";
         if (line_.compare(0, head.size(), head) != 0) return State::NotRigctld;
         if (line_.size() > head.size() && line_[head.size()] != ' ') return State::NotRigctld;
+    } else if (values_.size() < kMaxValues) {
+        values_.push_back(line_);
     }
     return State::Incomplete;
 }

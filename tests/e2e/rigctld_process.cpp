@@ -95,8 +95,9 @@ bool acceptsConnections(int port) {
     return true;
 }
 
-RigctldProcess::RigctldProcess(const std::string& device, const std::string& model)
-    : device_(device), model_(model) {
+RigctldProcess::RigctldProcess(const std::string& device, const std::string& model,
+                               std::vector<std::string> options)
+    : device_(device), model_(model), options_(std::move(options)) {
     // A port found free may be taken before rigctld binds it; then another is tried.
     for (int attempt = 1;; ++attempt) {
         port_ = freeLoopbackPort();
@@ -125,10 +126,10 @@ void RigctldProcess::kill() {
 }
 
 void RigctldProcess::start() {
-    process_ = std::make_unique<ChildProcess>(
-        "/usr/bin/rigctld",
-        std::vector<std::string>{"-m", model_, "-r", device_, "-s", "4800", "-T", "127.0.0.1", "-t",
-                                 std::to_string(port_)});
+    std::vector<std::string> args{"-m",   model_, "-r",        device_, "-s",
+                                  "4800", "-T",   "127.0.0.1", "-t",    std::to_string(port_)};
+    args.insert(args.end(), options_.begin(), options_.end());
+    process_ = std::make_unique<ChildProcess>("/usr/bin/rigctld", args);
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
         if (process_->waitExit(std::chrono::milliseconds(50))) break;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 
@@ -28,8 +29,10 @@ bool listensOn(int port);
 // serial line, as a station runs it for its other programs.
 class RigctldProcess {
 public:
-    // `model` is Hamlib's number: 1022 the FT-857, 1020 the FT-817.
-    RigctldProcess(const std::string& device, const std::string& model);
+    // `model` is Hamlib's number: 1022 the FT-857, 1020 the FT-817; `options` more of rigctld's
+    // options, such as {"-A", "secret"} for a rigctld that asks for a password.
+    RigctldProcess(const std::string& device, const std::string& model,
+                   std::vector<std::string> options = {});
     ~RigctldProcess();
     RigctldProcess(const RigctldProcess&) = delete;
     RigctldProcess& operator=(const RigctldProcess&) = delete;
@@ -45,6 +48,7 @@ public:
 private:
     std::string device_;
     std::string model_;
+    std::vector<std::string> options_;
     int port_ = 0;
     std::unique_ptr<ChildProcess> process_;
 };

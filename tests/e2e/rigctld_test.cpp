@@ -137,6 +137,9 @@ TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
     OtherServer ssh("SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n");
     const std::string silent_name = "rigctld://127.0.0.1:" + std::to_string(silent.port());
     const std::string ssh_name = "rigctld://127.0.0.1:" + std::to_string(ssh.port());
+    // A rigctld that asks for a password refuses the check before any frame.
+    RigProcess locked_rig;
+    RigctldProcess locked(locked_rig.port(), "1022", {"-A", "secret"});
     const struct {
         std::string name;
         std::string status;  // how the status text starts
@@ -147,11 +150,18 @@ TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
         {silent_name, "Can't open " + silent_name + ": no answer within 3 s"},
         {ssh_name, "Can't open " + ssh_name +
                        ": the server is not rigctld (it said \"SSH-2.0-OpenSSH_9.2p1 Debian-2\")"},
+        {locked.name(), "Can't open " + locked.name() +
+                            ": rigctld answered RPRT -19 (security error password not provided or "
+                            "crypto failure)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string status = panel.open(c.name);
         EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
+    }
+    // The locked rigctld's radio got only rigctld's own opening reads and VFO swaps.
+    while (const auto report = locked_rig.next(std::chrono::milliseconds(300))) {
+        EXPECT_TRUE(isPoll(report->bytes) || report->bytes == "00 00 00 00 81") << report->line;
     }
     // Still working: a radio behind rigctld opens after all that.
     SharedRadio radio("857", "1022");

@@ -52,6 +52,7 @@ LoopbackPeer::Behaviour scripted(std::vector<std::string> answers, std::string r
 
 const std::uint8_t kFrame[] = {0x08, 0x00, 0x00, 0x00, 0x07};
 const std::string kDumpState = "dump_state:\n1\n1022\n0\nRPRT 0\n";
+const std::string kPowerOn = "get_powerstat:\nPower Status: 1\nRPRT 0\n";
 const std::string kSent = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 0\nReply: \n";
 
 QString rigctldName(const LoopbackPeer& peer) {
@@ -67,9 +68,19 @@ TEST(RigctldLine, OpenFailsWithHamlibsWordsForRprt) {
     EXPECT_FALSE(line.isOpen());
 }
 
-TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
+TEST(RigctldLine, OpenFailsWhenRigctldHasTheRadioSwitchedOff) {
     LoopbackPeer peer("127.0.0.1",
-                      scripted({kDumpState, kSent + "RPRT -9\n", kSent + "RPRT 0\n"}, "\n"));
+                      scripted({kDumpState, "get_powerstat:\nPower Status: 0\nRPRT 0\n"}, "\n"));
+    RigctldLine line;
+    const LineResult opened = line.open(rigctldName(peer), 4800);
+    EXPECT_EQ(opened.error, LineError::OpenFailed);
+    EXPECT_EQ(opened.detail, QStringLiteral("rigctld has the radio switched off"));
+}
+
+TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
+    LoopbackPeer peer(
+        "127.0.0.1",
+        scripted({kDumpState, kPowerOn, kSent + "RPRT -9\n", kSent + "RPRT 0\n"}, "\n"));
     RigctldLine line;
     ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
     const LineResult refused = line.write(kFrame, sizeof kFrame);
@@ -80,7 +91,7 @@ TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
 }
 
 TEST(RigctldLine, NoAnswerIsATimeOutAndEndsTheSession) {
-    LoopbackPeer peer("127.0.0.1", scripted({kDumpState, ""}, "\n"));
+    LoopbackPeer peer("127.0.0.1", scripted({kDumpState, kPowerOn, ""}, "\n"));
     RigctldLine line;
     ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
     const LineResult timed_out = line.write(kFrame, sizeof kFrame);

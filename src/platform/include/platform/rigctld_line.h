@@ -29,9 +29,10 @@ public:
     RigctldLine(const RigctldLine&) = delete;
     RigctldLine& operator=(const RigctldLine&) = delete;
 
-    // Connects and checks that rigctld answers, with a request that puts nothing on the radio's
-    // line. Failures say why: "connection refused", "no such host", "no answer within 3 s", "the
-    // server is not rigctld (it said ...)", "rigctld answered RPRT -6 (IO error)".
+    // Connects and checks that rigctld answers and lets the panel in, with requests that put
+    // nothing on the radio's line. Failures say why: "connection refused", "no such host", "no
+    // answer within 3 s", "the server is not rigctld (it said ...)", "rigctld answered RPRT -19
+    // (security error ...)", "rigctld has the radio switched off".
     LineResult open(const QString& name, std::int32_t baud_rate) override;
     void close() override;
     bool isOpen() const override { return open_; }
@@ -49,6 +50,10 @@ private:
     // detail in `error` when Failed.
     Outcome exchange(const std::string& command, RigctldReplyReader& reader,
                      posix::Clock::time_point deadline, int* error);
+    // One check at open: `command` sent and its answer read into `reader`; what went wrong in
+    // the open's words.
+    LineResult check(const std::string& command, RigctldReplyReader& reader,
+                     posix::Clock::time_point deadline);
     void markBroken(const QString& detail);
 
     posix::UniqueFd fd_;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,9 +23,12 @@ inline constexpr int kRigctldReplyBytes = 0;
 // byte as \0xHH, which takes rigctld's binary path (00 bytes included), and kRigctldReplyBytes.
 std::string rigctldSendCommand(const std::uint8_t* data, std::size_t size);
 
-// The check at open: dump_state answers from what rigctld knows already and puts nothing on the
-// radio's line.
+// The checks at open, both answered from what rigctld knows already, without a frame on the
+// radio's line: dump_state, which any rigctld answers, says it is rigctld; get_powerstat, which
+// one that asks for a password refuses (RPRT -19), says the panel may use it and whether rigctld
+// has the radio switched off.
 inline constexpr const char* kRigctldCheckCommand = "+\\dump_state\n";
+inline constexpr const char* kRigctldAccessCommand = "+\\get_powerstat\n";
 
 // Hamlib's words for RPRT -code (its rigerror table), in lower case: "communication timed out",
 // "IO error", ...; "unknown error" for a code it does not have.
@@ -51,6 +55,8 @@ public:
     int code() const { return code_; }
     // The start of what came, for telling the operator what the server said.
     const std::string& said() const { return said_; }
+    // The lines between the command's name and RPRT, such as "Power Status: 1".
+    const std::vector<std::string>& values() const { return values_; }
 
     // The longest answer taken (dump_state's is about 2 kB); the longest line.
     static constexpr std::size_t kMaxAnswerBytes = 65536;
@@ -63,6 +69,7 @@ private:
     State state_ = State::Incomplete;
     std::string line_;
     std::string said_;
+    std::vector<std::string> values_;
     std::size_t lines_ = 0;
     std::size_t taken_ = 0;
     int code_ = 0;
