@@ -90,10 +90,12 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
     Call c = call("rig.cat_priority", flrigHexFrame(data, size), deadline, kWriteTimeoutMs);
     switch (c.outcome) {
         case Call::Outcome::Failed:
-            markBroken(c.failure.detail);
-            return {
-                c.failure.error == LineError::Timeout ? LineError::Timeout : LineError::WriteFailed,
-                broken_};
+            // A connection that did not come up in time is flrig not answering, in ms here.
+            if (c.failure.detail != noAnswerText(kWriteTimeoutMs)) {
+                markBroken(c.failure.detail);
+                return {LineError::WriteFailed, broken_};
+            }
+            [[fallthrough]];
         case Call::Outcome::TimedOut:
             markBroken(QStringLiteral("flrig did not answer within %1 ms").arg(kWriteTimeoutMs));
             return {LineError::Timeout, broken_};
