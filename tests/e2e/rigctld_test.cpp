@@ -53,13 +53,14 @@ TEST_P(RadioHeldByRigctld, EveryButtonArrivesWhileAnotherProgramPolls) {
     RigctldPoller poller(radio.daemon->port());
     PanelProcess panel;
     ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    const int before = poller.served();
     pressEveryButton(panel, *radio.rig);
-    // The poller was served all along, and goes on being served.
-    const int served = poller.served();
+    // The poller was served while the panel pressed, and goes on being served.
+    const int during = poller.served();
+    EXPECT_GT(during, before) << "the poller was not served while the panel pressed";
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (poller.served() < served + 2 && Clock::now() < deadline) radio.rig->next();
-    EXPECT_GE(poller.served(), served + 2);
-    EXPECT_GE(served, 4) << "the poller was not served while the panel pressed";
+    while (poller.served() < during + 2 && Clock::now() < deadline) radio.rig->next();
+    EXPECT_GE(poller.served(), during + 2);
     EXPECT_EQ(poller.failed(), 0) << poller.lastFailure();
 }
 
