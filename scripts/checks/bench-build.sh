@@ -13,9 +13,12 @@ export QT_QPA_PLATFORM=offscreen
 log="$build/smoke.log"
 : >"$log"
 for run in "bench_encoding --benchmark_min_time=0.001" "bench_press_to_wire --presses 20 --stalls 1" \
-  "bench_startup --runs 1" "bench_tcp_link --trips 200 --rounds 1"; do
+  "bench_startup --runs 1" "bench_tcp_link --trips 200 --rounds 1" "bench_rig_peers --presses 1"; do
   read -r -a command <<<"$run"
-  if ! "./$build/${command[0]}" "${command[@]:1}" >>"$log" 2>&1; then
+  # flrig serves on its fixed port: that benchmark runs in a network namespace of its own.
+  wrap=()
+  [ "${command[0]}" = bench_rig_peers ] && wrap=(tests/e2e/in_private_network.sh)
+  if ! "${wrap[@]}" "./$build/${command[0]}" "${command[@]:1}" >>"$log" 2>&1; then
     cat "$log"
     echo "${command[0]} failed to run" >&2
     exit 1

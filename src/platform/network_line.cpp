@@ -20,8 +20,25 @@ using posix::Clock;
 
 QString noAnswerText() { return platform::noAnswerText(NetworkLine::kOpenTimeoutMs); }
 
-const QString kRfc2217Scheme = QStringLiteral("rfc2217://");
-const QString kRawScheme = QStringLiteral("tcp://");
+struct Scheme {
+    QLatin1String prefix;
+    NetworkAddress::Kind kind;
+    quint16 default_port;  // 0: the name must give the port
+};
+
+constexpr Scheme kSchemes[] = {
+    {QLatin1String("rfc2217://"), NetworkAddress::Kind::Rfc2217, 0},
+    {QLatin1String("tcp://"), NetworkAddress::Kind::Raw, 0},
+    {QLatin1String("rigctld://"), NetworkAddress::Kind::Rigctld, kRigctldDefaultPort},
+    {QLatin1String("flrig://"), NetworkAddress::Kind::Flrig, kFlrigDefaultPort},
+};
+
+const Scheme* schemeOf(const QString& name) {
+    for (const Scheme& scheme : kSchemes) {
+        if (name.startsWith(scheme.prefix, Qt::CaseInsensitive)) return &scheme;
+    }
+    return nullptr;
+}
 
 bool isHostNameChar(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -51,44 +68,55 @@ QString refusalText(Rfc2217Session::Refusal refusal, std::uint32_t baud_rate) {
 
 }  // namespace
 
-bool isNetworkName(const QString& name) {
-    return name.startsWith(kRfc2217Scheme, Qt::CaseInsensitive) ||
-           name.startsWith(kRawScheme, Qt::CaseInsensitive);
+bool isNetworkName(const QString& name) { return schemeOf(name) != nullptr; }
+
+std::optional<NetworkAddress::Kind> networkKind(const QString& name) {
+    const Scheme* scheme = schemeOf(name);
+    if (!scheme) return std::nullopt;
+    return scheme->kind;
 }
 
 std::optional<NetworkAddress> parseNetworkName(const QString& name) {
+    const Scheme* scheme = schemeOf(name);
+    if (!scheme) return std::nullopt;
     NetworkAddress address;
-    QString rest;
-    if (name.startsWith(kRfc2217Scheme, Qt::CaseInsensitive)) {
-        address.kind = NetworkAddress::Kind::Rfc2217;
-        rest = name.mid(kRfc2217Scheme.size());
-    } else if (name.startsWith(kRawScheme, Qt::CaseInsensitive)) {
-        address.kind = NetworkAddress::Kind::Raw;
-        rest = name.mid(kRawScheme.size());
-    } else {
-        return std::nullopt;
-    }
+    address.kind = scheme->kind;
+    const QString rest = name.mid(scheme->prefix.size());
 
     QString port_text;
+    bool has_port = true;
     if (rest.startsWith(QLatin1Char('['))) {
         const qsizetype close = rest.indexOf(QLatin1Char(']'));
-        if (close < 0 || rest.mid(close + 1, 1) != QLatin1String(":")) return std::nullopt;
+        if (close < 0) return std::nullopt;
         address.host = rest.mid(1, close - 1);
-        port_text = rest.mid(close + 2);
+        const QString after = rest.mid(close + 1);
+        if (after.isEmpty()) {
+            has_port = false;
+        } else if (after.startsWith(QLatin1Char(':'))) {
+            port_text = after.mid(1);
+        } else {
+            return std::nullopt;
+        }
         if (!std::all_of(address.host.begin(), address.host.end(), isAddressChar)) {
             return std::nullopt;
         }
     } else {
         const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
-        if (colon < 0) return std::nullopt;
-        address.host = rest.left(colon);
-        port_text = rest.mid(colon + 1);
+        has_port = colon >= 0;
+        address.host = has_port ? rest.left(colon) : rest;
+        if (has_port) port_text = rest.mid(colon + 1);
         // An IPv6 address goes in brackets; bare, its colons cannot be told from the port's.
         if (!std::all_of(address.host.begin(), address.host.end(), isHostNameChar)) {
             return std::nullopt;
         }
     }
-    if (address.host.isEmpty() || port_text.isEmpty() || port_text.size() > 5) return std::nullopt;
+    if (address.host.isEmpty()) return std::nullopt;
+    if (!has_port) {
+        if (scheme->default_port == 0) return std::nullopt;
+        address.port = scheme->default_port;
+        return address;
+    }
+    if (port_text.isEmpty() || port_text.size() > 5) return std::nullopt;
     int port = 0;
     for (const QChar c : port_text) {
         if (c < u'0' || c > u'9') return std::nullopt;
@@ -110,6 +138,9 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
         const QString scheme = name.section(QLatin1Char(':'), 0, 0).toLower();
         return {LineError::OpenFailed,
                 QStringLiteral("give the server as %1://HOST:PORT").arg(scheme)};
+    }
+    if (where->kind != NetworkAddress::Kind::Raw && where->kind != NetworkAddress::Kind::Rfc2217) {
+        return {LineError::OpenFailed, QStringLiteral("not a serial server's name")};
     }
     if (baud_rate <= 0) {
         return {LineError::SettingsRefused, QStringLiteral("the baud rate is not valid")};

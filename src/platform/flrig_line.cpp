@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/flrig_line.h"
+
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include "platform/network_line.h"
+#include "platform/tcp_connection.h"
+
+namespace platform {
+namespace {
+
+using posix::Clock;
+
+QString notFlrigText(const std::string& said) {
+    const QString words = serverWords(said);
+    if (words.isEmpty()) return QStringLiteral("the server is not flrig");
+    return QStringLiteral("the server is not flrig (it said \"%1\")").arg(words);
+}
+
+QString noRadioText() { return QStringLiteral("flrig has no radio connected"); }
+
+}  // namespace
+
+FlrigLine::FlrigLine() = default;
+
+FlrigLine::~FlrigLine() { FlrigLine::close(); }
+
+LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
+    if (open_) return {LineError::OpenFailed, QStringLiteral("port is already open")};
+    const std::optional<NetworkAddress> where = parseNetworkName(name);
+    if (!where || where->kind != NetworkAddress::Kind::Flrig) {
+        return {LineError::OpenFailed, QStringLiteral("give flrig as flrig://HOST[:PORT]")};
+    }
+    host_ = where->host;
+    port_ = where->port;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
+
+    // Neither call reaches the radio: flrig answers both from what it knows.
+    const auto check = [&](const char* method) -> LineResult {
+        Call c = call(method, std::nullopt, deadline, kOpenTimeoutMs);
+        switch (c.outcome) {
+            case Call::Outcome::Failed:
+                return {c.failure.error == LineError::NotFound ? LineError::NotFound
+                                                               : LineError::OpenFailed,
+                        c.failure.detail};
+            case Call::Outcome::TimedOut:
+                return {LineError::OpenFailed, c.response.said().empty()
+                                                   ? noAnswerText(kOpenTimeoutMs)
+                                                   : notFlrigText(c.response.said())};
+            case Call::Outcome::NotHttp:
+                return {LineError::OpenFailed, notFlrigText(c.response.said())};
+            case Call::Outcome::Answered:
+                break;
+        }
+        if (c.response.status() != 200 || c.answer.kind != XmlRpcAnswer::Kind::String) {
+            return {LineError::OpenFailed, c.response.status() != 200
+                                               ? notFlrigText(c.response.statusLine())
+                                               : QStringLiteral("the server is not flrig")};
+        }
+        if (std::string(method) == "rig.get_xcvr" && c.answer.text.empty()) {
+            return {LineError::OpenFailed, noRadioText()};
+        }
+        return {};
+    };
+    for (const char* method : {"main.get_version", "rig.get_xcvr"}) {
+        const LineResult checked = check(method);
+        if (!checked.ok()) return checked;
+    }
+    open_ = true;
+    name_ = name;
+    baud_rate_ = baud_rate;
+    broken_.clear();
+    return {};
+}
+
+void FlrigLine::close() {
+    fd_.reset();
+    open_ = false;
+    broken_.clear();
+}
+
+LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
+    if (!open_) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    Call c = call("rig.cat_priority", flrigHexFrame(data, size), deadline, kWriteTimeoutMs);
+    switch (c.outcome) {
+        case Call::Outcome::Failed:
+            // A connection that did not come up in time is flrig not answering, in ms here.
+            if (c.failure.detail != noAnswerText(kWriteTimeoutMs)) {
+                markBroken(c.failure.detail);
+                return {LineError::WriteFailed, broken_};
+            }
+            [[fallthrough]];
+        case Call::Outcome::TimedOut:
+            markBroken(QStringLiteral("flrig did not answer within %1 ms").arg(kWriteTimeoutMs));
+            return {LineError::Timeout, broken_};
+        case Call::Outcome::NotHttp:
+            markBroken(notFlrigText(c.response.said()));
+            return {LineError::WriteFailed, broken_};
+        case Call::Outcome::Answered:
+            break;
+    }
+    if (c.answer.kind == XmlRpcAnswer::Kind::String && c.answer.text == "OK") return {};
+    if (c.answer.kind == XmlRpcAnswer::Kind::Integer && c.answer.number == 0) {
+        return {LineError::WriteFailed, noRadioText()};
+    }
+    if (c.answer.kind == XmlRpcAnswer::Kind::Fault) {
+        return {LineError::WriteFailed,
+                QStringLiteral("flrig refused the frame (%1)").arg(serverWords(c.answer.text))};
+    }
+    return {LineError::WriteFailed, QStringLiteral("flrig answered the frame with something else")};
+}
+
+LineResult FlrigLine::reconnect(Clock::time_point deadline, int timeout_ms) {
+    TcpConnection connection = connectTcp(host_, port_, deadline, timeout_ms);
+    if (!connection.fd) return connection.failure;
+    fd_ = std::move(connection.fd);
+    return {};
+}
+
+FlrigLine::Call FlrigLine::call(const std::string& method,
+                                const std::optional<std::string>& parameter,
+                                Clock::time_point deadline, int timeout_ms) {
+    Call c;
+    char buffer[4096];
+    // A connection of its own for each call, ended with a reset once the answer is in (or the
+    // call failed): flrig's server closes its side after each answer too, and whichever side
+    // closes first keeps the connection's remains for a minute (TIME_WAIT); on flrig's side they
+    // would keep a restarted flrig from taking its port again. Nothing is lost by the reset: the
+    // whole answer has been read.
+    fd_.reset();
+    const LineResult connected = reconnect(deadline, timeout_ms);
+    if (!connected.ok()) {
+        c.failure = connected;
+        return c;
+    }
+    struct ResetAfter {
+        posix::UniqueFd& fd;
+        ~ResetAfter() {
+            const linger abort_now{1, 0};
+            ::setsockopt(fd.get(), SOL_SOCKET, SO_LINGER, &abort_now, sizeof abort_now);
+            fd.reset();
+        }
+    } reset_after{fd_};
+    const std::string request = xmlrpcRequest(host_.toStdString(), method, parameter);
+    const Sent sent = sendBefore(fd_.get(), reinterpret_cast<const std::uint8_t*>(request.data()),
+                                 request.size(), deadline);
+    if (sent.error != 0) {
+        c.failure = {LineError::WriteFailed, errorText(sent.error)};
+        return c;
+    }
+    if (sent.timed_out) {
+        c.outcome = Call::Outcome::TimedOut;
+        return c;
+    }
+    for (;;) {
+        const int ready = posix::pollOneUntil(fd_.get(), POLLIN, deadline);
+        if (ready < 0) {
+            c.failure = {LineError::WriteFailed, errorText(errno)};
+            return c;
+        }
+        if (ready == 0) {
+            c.outcome = Call::Outcome::TimedOut;
+            return c;
+        }
+        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0) {
+            c.failure = {LineError::WriteFailed, c.response.said().empty()
+                                                     ? errorText(EPIPE)
+                                                     : notFlrigText(c.response.said())};
+            return c;
+        }
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
+            c.failure = {LineError::WriteFailed, errorText(errno)};
+            return c;
+        }
+        switch (c.response.feed(buffer, static_cast<std::size_t>(n))) {
+            case HttpResponseReader::State::Incomplete:
+                continue;
+            case HttpResponseReader::State::NotHttp:
+                c.outcome = Call::Outcome::NotHttp;
+                return c;
+            case HttpResponseReader::State::Done:
+                break;
+        }
+        c.answer = readXmlRpcAnswer(c.response.body());
+        c.outcome = Call::Outcome::Answered;
+        return c;
+    }
+}
+
+void FlrigLine::markBroken(const QString& detail) {
+    broken_ = detail;
+    fd_.reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/http_response.h"
+#include "platform/line.h"
+#include "platform/xmlrpc_call.h"
+#include "posix/deadline.h"
+#include "posix/unique_fd.h"
+
+namespace platform {
+
+// The radio through flrig, which holds its port and shares it with fldigi, WSJT-X and the like
+// over XML-RPC (flrig://HOST[:PORT], 12345 by default). Each frame goes as one rig.cat_priority
+// call, on a connection of its own, which flrig puts on the radio's line ahead of its own polling
+// and answers at once; the rate is flrig's own, the one given at open is kept only to be reported.
+class FlrigLine : public Line {
+public:
+    // The most an open may take: name look-up, connecting and the checks together.
+    static constexpr int kOpenTimeoutMs = 3000;
+
+    FlrigLine();
+    ~FlrigLine() override;
+    FlrigLine(const FlrigLine&) = delete;
+    FlrigLine& operator=(const FlrigLine&) = delete;
+
+    // Connects and checks, with calls that put nothing on the radio's line, that the server is
+    // flrig (main.get_version) and has a radio connected (rig.get_xcvr). Failures say why:
+    // "connection refused", "no such host", "no answer within 3 s", "the server is not flrig
+    // (...)", "flrig has no radio connected".
+    LineResult open(const QString& name, std::int32_t baud_rate) override;
+    void close() override;
+    bool isOpen() const override { return open_; }
+    QString name() const override { return name_; }
+    std::int32_t baudRate() const override { return baud_rate_; }
+
+    // Calls rig.cat_priority with the frame and waits for flrig's answer, within
+    // kWriteTimeoutMs: none is a Timeout and ends the session (a late answer would be taken for
+    // the next call's); 0 instead of "OK" means flrig has lost its radio.
+    LineResult write(const std::uint8_t* data, std::size_t size) override;
+
+private:
+    struct Call {
+        enum class Outcome { Answered, NotHttp, TimedOut, Failed } outcome = Outcome::Failed;
+        HttpResponseReader response;
+        XmlRpcAnswer answer;
+        LineResult failure;  // when Failed: why, in the network lines' words
+    };
+    Call call(const std::string& method, const std::optional<std::string>& parameter,
+              posix::Clock::time_point deadline, int timeout_ms);
+    LineResult reconnect(posix::Clock::time_point deadline, int timeout_ms);
+    void markBroken(const QString& detail);
+
+    posix::UniqueFd fd_;  // only during a call
+    QString host_;
+    quint16 port_ = 0;
+    bool open_ = false;
+    QString name_;
+    std::int32_t baud_rate_ = 0;
+    QString broken_;
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/line.h"
+#include "posix/deadline.h"
+#include "posix/unique_fd.h"
+
+namespace platform {
+
+class RigctldReplyReader;
+
+// The radio through Hamlib's rigctld, which holds its port and shares it with the other programs
+// (rigctld://HOST[:PORT], 4532 by default). Each frame goes as one raw command that rigctld puts
+// on the radio's line exactly and under its lock, so frames of several programs never tear; the
+// rate is rigctld's own, the one given at open is kept only to be reported.
+class RigctldLine : public Line {
+public:
+    // The most an open may take: name look-up, connecting and the check together.
+    static constexpr int kOpenTimeoutMs = 3000;
+
+    RigctldLine();
+    ~RigctldLine() override;
+    RigctldLine(const RigctldLine&) = delete;
+    RigctldLine& operator=(const RigctldLine&) = delete;
+
+    // Connects and checks that rigctld answers and lets the panel in, with requests that put
+    // nothing on the radio's line. Failures say why: "connection refused", "no such host", "no
+    // answer within 3 s", "the server is not rigctld (it said ...)", "rigctld answered RPRT -19
+    // (security error ...)", "rigctld has the radio switched off".
+    LineResult open(const QString& name, std::int32_t baud_rate) override;
+    void close() override;
+    bool isOpen() const override { return open_; }
+    QString name() const override { return name_; }
+    std::int32_t baudRate() const override { return baud_rate_; }
+
+    // Sends the frame and waits for rigctld's RPRT, within kWriteTimeoutMs: none is a Timeout,
+    // RPRT -n a WriteFailed with Hamlib's words for n. A time-out or a lost connection ends the
+    // session: every later write fails until the line is closed and opened again.
+    LineResult write(const std::uint8_t* data, std::size_t size) override;
+
+private:
+    enum class Outcome { Answered, NotRigctld, TimedOut, Failed };
+    // Sends `command` and reads rigctld's answer into `reader` before `deadline`; errno-like
+    // detail in `error` when Failed.
+    Outcome exchange(const std::string& command, RigctldReplyReader& reader,
+                     posix::Clock::time_point deadline, int* error);
+    // One check at open: `command` sent and its answer read into `reader`; what went wrong in
+    // the open's words.
+    LineResult check(const std::string& command, RigctldReplyReader& reader,
+                     posix::Clock::time_point deadline);
+    void markBroken(const QString& detail);
+
+    posix::UniqueFd fd_;
+    bool open_ = false;
+    QString name_;
+    std::int32_t baud_rate_ = 0;
+    QString broken_;  // why every write fails, once the session is over
+};
+
+}  // namespace platform

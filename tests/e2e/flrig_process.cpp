@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flrig_process.h"
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "rigctld_process.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kFlrigPort = 12345;
+
+void writePrefs(const std::string& path, const std::string& application, const std::string& body) {
+    std::ofstream prefs(path);
+    prefs << "; FLTK preferences file format 1.0\n; vendor: w1hkj.com\n; application: "
+          << application << "\n\n[.]\n\n"
+          << body;
+    if (!prefs) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+FlrigProcess::FlrigProcess(const std::string& device, const std::string& xcvr)
+    : device_(device), xcvr_(xcvr) {
+    std::string pattern = std::filesystem::temp_directory_path() / "tessaly-flrig-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no home for flrig");
+    home_ = pattern;
+    const std::string config = home_ + "/flrig-config";
+    std::filesystem::create_directory(config);
+    writePrefs(config + "/flrig.prefs", "flrig", "xcvr_name:" + xcvr + "\n");
+    // comm_baudrate is the place in flrig's list of rates: 4 is 4800.
+    writePrefs(config + "/" + xcvr + ".prefs", xcvr,
+               "version:1.4.7\nxcvr_serial_port:" + device +
+                   "\ncomm_baudrate:4\ncomm_stopbits:2\nptt_via_cat:1\nxmlport:" +
+                   std::to_string(kFlrigPort) + "\n");
+
+    // The X server says its display on standard output once it is ready.
+    xvfb_ = std::make_unique<ChildProcess>(
+        "/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-nolisten", "tcp", "-screen",
+                                                  "0", "1024x768x24"});
+    const auto display = xvfb_->readLine(std::chrono::seconds(20));
+    if (!display || display->empty()) throw std::runtime_error("Xvfb gave no display");
+    display_ = ":" + *display;
+    start();
+}
+
+FlrigProcess::~FlrigProcess() {
+    if (flrig_) {
+        flrig_->signal(SIGTERM);
+        if (!flrig_->waitExit(std::chrono::seconds(5))) flrig_->signal(SIGKILL);
+        flrig_->waitExit(std::chrono::seconds(5));
+    }
+    xvfb_->signal(SIGTERM);
+    xvfb_->waitExit(std::chrono::seconds(5));
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+}
+
+bool FlrigProcess::listening() const { return acceptsConnections(kFlrigPort); }
+
+void FlrigProcess::kill() {
+    if (!flrig_) return;
+    flrig_->signal(SIGKILL);
+    flrig_->waitExit(std::chrono::seconds(5));
+    flrig_.reset();
+}
+
+void FlrigProcess::start() {
+    // flrig 1.4.7 now and then stops early in its start, before it has a window or a server, on
+    // a loaded machine (seen in these tests after it was killed); one that does is started anew.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        // Its chatter goes nowhere: nobody reads its output, which must not fill up.
+        flrig_ = std::make_unique<ChildProcess>(
+            "/bin/sh", std::vector<std::string>{"-c",
+                                                "DISPLAY=\"$1\" HOME=\"$2\" exec /usr/bin/flrig "
+                                                "--config-dir \"$2/flrig-config/\" >/dev/null 2>&1",
+                                                "flrig", display_, home_});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (flrig_->waitExit(std::chrono::milliseconds(100))) break;
+            if (listening()) return;
+        }
+        kill();
+    }
+    throw std::runtime_error("flrig did not serve XML-RPC on port 12345");
+}
+
+}  // namespace e2e

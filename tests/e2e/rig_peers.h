@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "panel_process.h"
+#include "rig_process.h"
+
+namespace e2e {
+
+// Every button that sends a frame, with the frame the radio must get.
+inline constexpr struct {
+    const char* button;
+    const char* bytes;
+} kEveryPress[] = {
+    {"btnRigModeFm", "08 00 00 00 07"},   {"btnRigModeCw", "02 00 00 00 07"},
+    {"btnRigModeDig", "0A 00 00 00 07"},  {"btnRigModeLsb", "00 00 00 00 07"},
+    {"btnRigModeUsb", "01 00 00 00 07"},  {"btnRigLock", "00 00 00 00 00"},
+    {"btnRigUnlock", "00 00 00 00 80"},   {"btnRigSplitOn", "00 00 00 00 02"},
+    {"btnRigSplitOff", "00 00 00 00 82"}, {"btnRigVfoAB", "00 00 00 00 81"},
+    {"btnRigSetFreq", "14 57 25 00 01"},
+};
+
+// The reads the programs that hold the radio poll with: frequency and mode, receiver and
+// transmitter status, EEPROM and (the FT-817) the transmit meters.
+inline bool isPoll(const std::string& bytes) {
+    const std::string opcode = bytes.size() == 14 ? bytes.substr(12) : "";
+    return opcode == "03" || opcode == "E7" || opcode == "F7" || opcode == "BB" || opcode == "BD";
+}
+
+// Frames the radio read as something other than whole frames.
+inline bool torn(const RigReport& report) {
+    return report.warned("garbage") || report.warned("dropped") ||
+           report.line.find("unknown opcode") != std::string::npos;
+}
+
+// The radio's report of the next frame that is not a poll; the polls between must be whole.
+inline std::optional<RigReport> nextPanelFrame(RigProcess& rig) {
+    while (auto report = rig.next()) {
+        EXPECT_FALSE(torn(*report)) << report->line;
+        if (!isPoll(report->bytes)) return report;
+    }
+    return std::nullopt;
+}
+
+// Presses every button, at least 100 ms apart, and checks each frame reached the radio exactly,
+// in order, with nothing said against it.
+inline void pressEveryButton(PanelProcess& panel, RigProcess& rig) {
+    std::chrono::steady_clock::time_point last{};
+    for (const auto& p : kEveryPress) {
+        SCOPED_TRACE(p.button);
+        std::this_thread::sleep_until(last + std::chrono::milliseconds(100));
+        last = std::chrono::steady_clock::now();
+        EXPECT_EQ(panel.press(p.button).rfind("ok", 0), 0u);
+        const auto report = nextPanelFrame(rig);
+        ASSERT_TRUE(report) << "the radio got nothing";
+        EXPECT_EQ(report->bytes, p.bytes) << report->line;
+        EXPECT_TRUE(report->warnings.empty()) << report->warnings.front();
+    }
+}
+
+}  // namespace e2e

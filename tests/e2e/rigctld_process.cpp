@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rigctld_process.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int connectLoopback(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads until `count` lines starting with "RPRT" came, or `timeout` passes; the codes seen.
+std::vector<std::string> readReports(int fd, int count, std::chrono::milliseconds timeout) {
+    std::vector<std::string> reports;
+    std::string text;
+    const auto deadline = Clock::now() + timeout;
+    while (static_cast<int>(reports.size()) < count && Clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (::poll(&p, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+        char buffer[1024];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        std::size_t end;
+        while ((end = text.find('\n')) != std::string::npos) {
+            const std::string line = text.substr(0, end);
+            text.erase(0, end + 1);
+            if (line.rfind("RPRT", 0) == 0) reports.push_back(line);
+        }
+    }
+    return reports;
+}
+
+}  // namespace
+
+int freeLoopbackPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) throw std::runtime_error("no socket for a free port");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(fd);
+    if (!ok) throw std::runtime_error("no free port");
+    return ntohs(address.sin_port);
+}
+
+bool listensOn(int port) {
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (local == wanted && state == "0A") return true;
+    }
+    return false;
+}
+
+bool acceptsConnections(int port) {
+    const int fd = connectLoopback(port);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+RigctldProcess::RigctldProcess(const std::string& device, const std::string& model,
+                               std::vector<std::string> options)
+    : device_(device), model_(model), options_(std::move(options)) {
+    // A port found free may be taken before rigctld binds it; then another is tried.
+    for (int attempt = 1;; ++attempt) {
+        port_ = freeLoopbackPort();
+        try {
+            start();
+            return;
+        } catch (const std::runtime_error&) {
+            process_.reset();
+            if (attempt == 3) throw;
+        }
+    }
+}
+
+RigctldProcess::~RigctldProcess() {
+    if (process_) {
+        process_->signal(SIGTERM);
+        process_->waitExit(std::chrono::seconds(5));
+    }
+}
+
+void RigctldProcess::kill() {
+    if (!process_) return;
+    process_->signal(SIGKILL);
+    process_->waitExit(std::chrono::seconds(5));
+    process_.reset();
+}
+
+void RigctldProcess::start() {
+    std::vector<std::string> args{"-m",   model_, "-r",        device_, "-s",
+                                  "4800", "-T",   "127.0.0.1", "-t",    std::to_string(port_)};
+    args.insert(args.end(), options_.begin(), options_.end());
+    process_ = std::make_unique<ChildProcess>("/usr/bin/rigctld", args);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+        if (process_->waitExit(std::chrono::milliseconds(50))) break;
+        if (listensOn(port_)) return;
+    }
+    throw std::runtime_error("rigctld did not listen on port " + std::to_string(port_));
+}
+
+RigctldPoller::RigctldPoller(int port) : thread_([this, port] { run(port); }) {}
+
+RigctldPoller::~RigctldPoller() {
+    stop_ = true;
+    thread_.join();
+}
+
+std::string RigctldPoller::lastFailure() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return last_failure_;
+}
+
+void RigctldPoller::run(int port) {
+    const int fd = connectLoopback(port);
+    if (fd < 0) {
+        ++failed_;
+        return;
+    }
+    static const char kRound[] = "+f\n+m\n+t\n";
+    while (!stop_) {
+        const auto next = Clock::now() + std::chrono::milliseconds(250);
+        if (::send(fd, kRound, sizeof kRound - 1, MSG_NOSIGNAL) != sizeof kRound - 1) {
+            ++failed_;
+            break;
+        }
+        const std::vector<std::string> reports = readReports(fd, 3, std::chrono::seconds(3));
+        bool all_ok = reports.size() == 3;
+        for (const std::string& r : reports) all_ok = all_ok && r == "RPRT 0";
+        if (all_ok) {
+            ++served_;
+        } else {
+            ++failed_;
+            std::string got;
+            for (const std::string& r : reports) got += r + "; ";
+            std::lock_guard<std::mutex> lock(mutex_);
+            last_failure_ = std::to_string(reports.size()) + " reports: " + got;
+        }
+        while (!stop_ && Clock::now() < next) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ::close(fd);
+}
+
+}  // namespace e2e
