@@ -18,8 +18,8 @@ void PortBox::refresh() {
     QList<platform::SerialPortEntry> ports = platform::listSerialPorts();
     // Programs here that hold a radio and pass frames on, after the machine's own ports.
     for (const platform::LocalServer& server : platform::findLocalServers()) {
-        ports.append({QString::fromStdString(server.name),
-                      QString::fromStdString(server.description)});
+        ports.append(
+            {QString::fromStdString(server.name), QString::fromStdString(server.description)});
     }
     bool same = ports.size() == count();
     for (int i = 0; same && i < count(); ++i) {

@@ -68,8 +68,8 @@ class SharedWithRigctld : public ::testing::Test {
 protected:
     void SetUp() override {
         daemon = std::make_unique<ChildProcess>(
-            RIGCTLD_PATH, std::vector<std::string>{"-m", "1022", "-r", rig.port(), "-s", "4800", "-T",
-                                                "127.0.0.1", "-t", std::to_string(port)});
+            RIGCTLD_PATH, std::vector<std::string>{"-m", "1022", "-r", rig.port(), "-s", "4800",
+                                                   "-T", "127.0.0.1", "-t", std::to_string(port)});
         // Holding the port and talking to the radio: it answers a client with the frequency.
         const auto deadline = posix::Clock::now() + std::chrono::seconds(15);
         while (frequency().empty() && posix::Clock::now() < deadline) {
