@@ -28,7 +28,14 @@ echo "== encoding"
 "./$build/bench_encoding" --benchmark_min_time=0.5
 echo
 echo "== press to wire"
-"./$build/bench_press_to_wire" --presses 1000
+"./$build/bench_press_to_wire" --presses 300
+echo
+echo "== port list (in a network namespace of its own where one can be made)"
+if unshare -n true 2>/dev/null; then
+  bash tests/ui/in_private_network.sh "./$build/bench_port_list"
+else
+  "./$build/bench_port_list"
+fi
 echo
 echo "== start-up"
 "./$build/bench_startup" --runs 11 --instructions

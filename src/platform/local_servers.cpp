@@ -3,6 +3,14 @@
 #include "platform/local_servers.h"
 
 #include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#ifdef __linux__
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#endif
 
 #include <array>
 #include <cstdlib>
@@ -11,6 +19,7 @@
 #include <map>
 #include <sstream>
 
+#include "posix/unique_fd.h"
 #include "proc_descriptors.h"
 
 namespace platform {
@@ -61,6 +70,70 @@ bool reachableFromLoopback(const std::string& address) {
     return false;
 }
 
+#ifdef __linux__
+bool loopbackReaches(int family, const std::uint32_t* address) {
+    if (family == AF_INET) {
+        const std::uint32_t host = ntohl(address[0]);
+        return host == INADDR_ANY || (host >> 24) == 127;
+    }
+    in6_addr a{};
+    std::memcpy(a.s6_addr, address, sizeof a.s6_addr);
+    return IN6_IS_ADDR_UNSPECIFIED(&a) || IN6_IS_ADDR_LOOPBACK(&a) ||
+           (IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127);
+}
+
+// The listening TCP sockets of `family` reachable from loopback, asked of the kernel's socket
+// diagnostics: it looks at listening sockets only, where /proc/net/tcp walks every connection's
+// slot (milliseconds on a machine with much memory). False when the kernel does not answer.
+bool askListeners(int family, std::vector<ListeningSocket>& out) {
+    posix::UniqueFd fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+    if (!fd) return false;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header.nlmsg_len = sizeof ask;
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    ask.request.sdiag_family = static_cast<std::uint8_t>(family);
+    ask.request.sdiag_protocol = IPPROTO_TCP;
+    ask.request.idiag_states = 1u << 10;  // TCP_LISTEN
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(fd.get(), &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel),
+                 sizeof kernel) != static_cast<ssize_t>(sizeof ask)) {
+        return false;
+    }
+    alignas(nlmsghdr) char buf[16384];
+    for (;;) {
+        const ssize_t n = ::recv(fd.get(), buf, sizeof buf, 0);
+        if (n <= 0) return false;
+        int left = static_cast<int>(n);
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buf); NLMSG_OK(h, left);
+             h = NLMSG_NEXT(h, left)) {
+            if (h->nlmsg_type == NLMSG_DONE) return true;
+            if (h->nlmsg_type == NLMSG_ERROR) return false;
+            if (h->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) continue;
+            const auto* m = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            if (!loopbackReaches(m->idiag_family, m->id.idiag_src)) continue;
+            out.push_back({ntohs(m->id.idiag_sport), m->idiag_inode});
+        }
+    }
+}
+
+// The same from /proc/net/tcp and tcp6, where the kernel's diagnostics cannot be asked.
+void readListenerTables(std::vector<ListeningSocket>& out) {
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        while (std::getline(in, line)) {
+            ListeningSocket socket;
+            if (parseLoopbackListener(line, socket)) out.push_back(socket);
+        }
+    }
+}
+#endif
+
 }  // namespace
 
 bool parseLoopbackListener(const std::string& line, ListeningSocket& out) {
@@ -89,17 +162,16 @@ bool parseLoopbackListener(const std::string& line, ListeningSocket& out) {
 std::vector<LocalServer> findLocalServers() {
     std::vector<LocalServer> servers;
 #ifdef __linux__
+    std::vector<ListeningSocket> listeners;
+    if (!askListeners(AF_INET, listeners) || !askListeners(AF_INET6, listeners)) {
+        listeners.clear();
+        readListenerTables(listeners);
+    }
     // The first listening socket found for each known port, and its inode.
     std::map<std::uint16_t, unsigned long> inodes;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream in(table);
-        std::string line;
-        while (std::getline(in, line)) {
-            ListeningSocket socket;
-            if (!parseLoopbackListener(line, socket)) continue;
-            for (const KnownServer& known : kKnownServers) {
-                if (socket.port == known.port) inodes.emplace(socket.port, socket.inode);
-            }
+    for (const ListeningSocket& socket : listeners) {
+        for (const KnownServer& known : kKnownServers) {
+            if (socket.port == known.port) inodes.emplace(socket.port, socket.inode);
         }
     }
     if (inodes.empty()) return servers;
