@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/) and runs them all, printing the machine and
-# every figure. Takes a minute or two. Figures from a busy machine wander: run it on a quiet one.
+# every figure. Takes a few minutes. Figures from a busy machine wander: run it on a quiet one.
 # `bash bench/run.sh startup` runs the start-up benchmark alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
