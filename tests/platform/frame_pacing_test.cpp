@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "loopback_peer.h"
 #include "platform/frame_pacer.h"
 #include "platform/port.h"
 #include "pty/pseudo_terminal.h"
@@ -159,5 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0}),
     [](const auto& info) { return info.param.name; });
+
+// The pacing is the port's, whatever the line's kind: a raw TCP line to a serial server too.
+TEST(PortPacing, PacesANetworkLineToo) {
+    testsupport::LoopbackPeer server("127.0.0.1", testsupport::echo);
+    FakeTime time;
+    Port port(time.pacer());
+    ASSERT_TRUE(port.open(QString::fromStdString("tcp://127.0.0.1:" + server.port()), 4800).ok());
+    ASSERT_TRUE(port.write(kFrame.data(), kFrame.size()).ok());
+    time.pass(milliseconds(20));
+    ASSERT_TRUE(port.write(kFrame.data(), kFrame.size()).ok());
+    EXPECT_EQ(time.waits, std::vector<milliseconds>{milliseconds(70)});
+}
 
 }  // namespace
