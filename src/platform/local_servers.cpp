@@ -4,6 +4,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #ifdef __linux__
@@ -88,6 +89,9 @@ bool loopbackReaches(int family, const std::uint32_t* address) {
 bool askListeners(int family, std::vector<ListeningSocket>& out) {
     posix::UniqueFd fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (!fd) return false;
+    // The kernel answers at once; should it not, the list is not held up for long.
+    const timeval answer_within{0, 200'000};
+    setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &answer_within, sizeof answer_within);
     struct {
         nlmsghdr header;
         inet_diag_req_v2 request;

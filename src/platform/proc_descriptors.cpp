@@ -43,8 +43,12 @@ void forEachDescriptor(const std::function<bool(const Descriptor&)>& visit,
         // EACCES for another user's process is the rule, ENOENT for one that just ended.
         posix::UniqueFd dir_fd(::open(fd_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!dir_fd) continue;
-        std::unique_ptr<DIR, DirCloser> fds(fdopendir(::dup(dir_fd.get())));
+        // The stream takes a descriptor of its own; the one kept serves fstatat on the way.
+        posix::UniqueFd for_stream(::fcntl(dir_fd.get(), F_DUPFD_CLOEXEC, 0));
+        if (!for_stream) continue;
+        std::unique_ptr<DIR, DirCloser> fds(fdopendir(for_stream.get()));
         if (!fds) continue;
+        for_stream.release();
         bool go_on = true;
         while (const dirent* entry = readdir(fds.get())) {
             if (!allDigits(entry->d_name)) continue;
