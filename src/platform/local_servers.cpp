@@ -48,30 +48,8 @@ bool parseWord(const std::string& hex, std::uint32_t& out) {
     return true;
 }
 
-bool reachableFromLoopback(const std::string& address) {
-    if (address.size() == 8) {
-        in_addr a{};
-        if (!parseWord(address, a.s_addr)) return false;
-        const std::uint32_t host = ntohl(a.s_addr);
-        return host == INADDR_ANY || (host >> 24) == 127;
-    }
-    if (address.size() == 32) {
-        in6_addr a{};
-        for (int i = 0; i < 4; ++i) {
-            std::uint32_t word = 0;
-            if (!parseWord(address.substr(static_cast<std::size_t>(i) * 8, 8), word)) {
-                return false;
-            }
-            std::memcpy(a.s6_addr + i * 4, &word, 4);
-        }
-        if (IN6_IS_ADDR_UNSPECIFIED(&a) || IN6_IS_ADDR_LOOPBACK(&a)) return true;
-        // ::ffff:127.x.x.x, as a dual-stack program binding 127.0.0.1 shows.
-        return IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127;
-    }
-    return false;
-}
-
-#ifdef __linux__
+// Whether 127.0.0.1 (or ::1) reaches a socket bound to `address`, the address's bytes as in
+// memory (one 32-bit word for AF_INET, four for AF_INET6): a loopback address or every address.
 bool loopbackReaches(int family, const std::uint32_t* address) {
     if (family == AF_INET) {
         const std::uint32_t host = ntohl(address[0]);
@@ -80,9 +58,20 @@ bool loopbackReaches(int family, const std::uint32_t* address) {
     in6_addr a{};
     std::memcpy(a.s6_addr, address, sizeof a.s6_addr);
     return IN6_IS_ADDR_UNSPECIFIED(&a) || IN6_IS_ADDR_LOOPBACK(&a) ||
+           // ::ffff:127.x.x.x, as a dual-stack program binding 127.0.0.1 shows.
            (IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127);
 }
 
+bool reachableFromLoopback(const std::string& address) {
+    if (address.size() != 8 && address.size() != 32) return false;
+    std::uint32_t words[4] = {};
+    for (std::size_t i = 0; i < address.size() / 8; ++i) {
+        if (!parseWord(address.substr(i * 8, 8), words[i])) return false;
+    }
+    return loopbackReaches(address.size() == 8 ? AF_INET : AF_INET6, words);
+}
+
+#ifdef __linux__
 // The listening TCP sockets of `family` reachable from loopback, asked of the kernel's socket
 // diagnostics: it looks at listening sockets only, where /proc/net/tcp walks every connection's
 // slot (milliseconds on a machine with much memory). False when the kernel does not answer.
