@@ -4,6 +4,7 @@
 // 4532, and a listener named flrig on 12345. Run in a network namespace of its own
 // (in_private_network.sh), where those fixed ports are free and 10.9.8.7 is on loopback too.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -103,6 +104,7 @@ posix::UniqueFd listenOn(int family, const char* address, std::uint16_t port) {
     EXPECT_EQ(::bind(fd.get(), reinterpret_cast<sockaddr*>(&storage), length), 0)
         << address << " " << port << ": " << std::strerror(errno);
     EXPECT_EQ(::listen(fd.get(), 1), 0);
+    fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) | O_NONBLOCK);
     return fd;
 }
 
@@ -228,11 +230,15 @@ void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class ListenerAddress : public ::testing::TestWithParam<AddressCase> {};
 
-// Whatever listens there but is not rigctld: offered under rigctld's name, the program named.
+// Whatever listens there but is not rigctld: offered under rigctld's name, the program named,
+// and found without a connection to it.
 TEST_P(ListenerAddress, IsOfferedWhenLoopbackReachesIt) {
     const posix::UniqueFd fd = listenOn(GetParam().family, GetParam().address, 4532);
     Project4::PortBox box;
     const Entries entries = offered(box);
+    const int connected = ::accept4(fd.get(), nullptr, nullptr, SOCK_CLOEXEC);
+    EXPECT_TRUE(connected < 0 && errno == EAGAIN) << "the list connected to the server";
+    if (connected >= 0) ::close(connected);
     ASSERT_EQ(entries.count(kRigctld), GetParam().offered ? 1u : 0u);
     if (GetParam().offered) {
         char comm[64] = {};
