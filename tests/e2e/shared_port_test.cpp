@@ -71,14 +71,20 @@ protected:
             RIGCTLD_PATH, std::vector<std::string>{"-m", "1022", "-r", rig.port(), "-s", "4800",
                                                    "-T", "127.0.0.1", "-t", std::to_string(port)});
         // Holding the port and talking to the radio: it answers a client with the frequency.
-        const auto deadline = posix::Clock::now() + std::chrono::seconds(15);
-        while (frequency().empty() && posix::Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_EQ(frequency(), rig.start().state.at("a_hz")) << "rigctld does not answer";
+        ASSERT_EQ(frequencyOnceAnswered(), rig.start().state.at("a_hz")) << "rigctld's answer";
     }
 
-    std::string frequency() { return ask(port, "f"); }
+    // rigctld's frequency, once it answers with one (while it starts, it refuses or answers
+    // with an error); its last answer when it never does within the bound.
+    std::string frequencyOnceAnswered() {
+        const auto deadline = posix::Clock::now() + std::chrono::seconds(15);
+        std::string answer = ask(port, "f");
+        while (answer != rig.start().state.at("a_hz") && posix::Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            answer = ask(port, "f");
+        }
+        return answer;
+    }
 
     void stopDaemon() {
         daemon->signal(SIGTERM);
@@ -103,7 +109,8 @@ TEST_F(SharedWithRigctld, TheWindowSaysItIsNotFreeAndSendsNothingUntilRigctldEnd
     PanelProcess panel;
     EXPECT_EQ(panel.open(rig.port()), "Port isn't free");
     EXPECT_EQ(panel.press("btnRigModeFm"), "ok Port Not Opened");
-    EXPECT_EQ(frequency(), rig.start().state.at("a_hz")) << "rigctld still talks to the radio";
+    EXPECT_EQ(frequencyOnceAnswered(), rig.start().state.at("a_hz"))
+        << "rigctld still talks to the radio";
     // Every frame the radio read came from rigctld: its reads and nothing that sets a mode.
     while (const auto report = rig.next(std::chrono::milliseconds(300))) {
         EXPECT_EQ(report->state.at("a_mode"), rig.start().state.at("a_mode")) << report->line;
