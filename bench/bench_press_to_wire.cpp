@@ -1,7 +1,9 @@
 // From a synthetic click on a command button to the frame's 5 bytes readable at the far end of a
 // real pseudo-terminal, through the real window offscreen: p50, p99 and the worst of `--presses`
-// presses (1000 by default), at two baud rates, beside the frame's own time on the wire. Then the
-// stalled line: how long a press holds the window before it answers with the time-out.
+// presses (300 by default), at two baud rates, beside the frame's own time on the wire. The
+// presses come farther apart than the port's pacing (cat::kPanelFrameSpacing), so that no press
+// waits for the one before. Then presses 20 ms apart, which do wait, and the stalled line: how
+// long a press holds the window before it answers with the time-out.
 #include <termios.h>
 
 #include <QApplication>
@@ -17,9 +19,11 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_figures.h"
+#include "cat/chart.h"
 #include "cat/commands.h"
 #include "cat/frequency_entry.h"
 #include "pty/pseudo_terminal.h"
@@ -73,7 +77,8 @@ double microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-void pressToWire(int baud, int presses) {
+// Press to wire with each press `apart` after the frame before it reached the far end.
+void pressToWire(int baud, int presses, Clock::duration apart, const char* label) {
     pty::PseudoTerminal pty;
     Project4::MyForm1 form;
     form.show();
@@ -82,14 +87,17 @@ void pressToWire(int baud, int presses) {
 
     std::vector<double> to_wire_us, handler_us;
     const int warm_up = 20;
+    Clock::time_point last = Clock::now() - apart;
     for (int i = 0; i < warm_up + presses; ++i) {
         const Press& p = kPresses[i % 3];
         QPushButton* button = find<QPushButton>(form, p.button);
+        std::this_thread::sleep_until(last + apart);
         const auto start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
         const auto returned = Clock::now();
         const std::vector<std::uint8_t> got = pty.read(5, std::chrono::seconds(2));
         const auto arrived = Clock::now();
+        last = arrived;
         if (got.size() != 5 || !std::equal(got.begin(), got.end(), p.frame.begin())) {
             throw std::runtime_error(std::string("wrong bytes after ") + p.button);
         }
@@ -100,9 +108,9 @@ void pressToWire(int baud, int presses) {
     }
     const double wire_us = 5 * 11 * 1e6 / baud;
     std::printf(
-        "%6d baud  press to wire  p50 %7.1f us  p99 %7.1f us  max %7.1f us"
+        "%6d baud  %s  press to wire  p50 %7.1f us  p99 %7.1f us  max %7.1f us"
         "   (click handled: p50 %.1f us, p99 %.1f us)\n",
-        baud, benchfig::percentile(to_wire_us, 50), benchfig::percentile(to_wire_us, 99),
+        baud, label, benchfig::percentile(to_wire_us, 50), benchfig::percentile(to_wire_us, 99),
         benchfig::percentile(to_wire_us, 100), benchfig::percentile(handler_us, 50),
         benchfig::percentile(handler_us, 99));
     std::printf("             the frame's own time on the wire: %.2f ms; p99 is %.1f%% of it\n",
@@ -141,7 +149,7 @@ void stalledLine(int presses) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int presses = benchfig::countOption(argc, argv, "--presses", 1000);
+    const int presses = benchfig::countOption(argc, argv, "--presses", 300);
     const int stalls = benchfig::countOption(argc, argv, "--stalls", 10);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qt_argc = 1;
@@ -151,7 +159,10 @@ int main(int argc, char** argv) {
             "%d presses of USB, Set (145725 kHz) and VFO A/B in turn, offscreen, on a "
             "pseudo-terminal\n",
             presses);
-        for (int baud : {4800, 38400}) pressToWire(baud, presses);
+        const auto wider = cat::kPanelFrameSpacing + std::chrono::milliseconds(5);
+        for (int baud : {4800, 38400}) pressToWire(baud, presses, wider, "presses 105 ms apart");
+        pressToWire(4800, std::max(presses / 6, 1), std::chrono::milliseconds(20),
+                    "presses  20 ms apart");
         stalledLine(stalls);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_press_to_wire: %s\n", e.what());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/) and runs them all, printing the machine and
-# every figure. Takes a minute or two. Figures from a busy machine wander: run it on a quiet one.
+# every figure. Takes a few minutes. Figures from a busy machine wander: run it on a quiet one.
 # `bash bench/run.sh startup` runs the start-up benchmark alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +28,14 @@ echo "== encoding"
 "./$build/bench_encoding" --benchmark_min_time=0.5
 echo
 echo "== press to wire"
-"./$build/bench_press_to_wire" --presses 1000
+"./$build/bench_press_to_wire" --presses 300
+echo
+echo "== port list (in a network namespace of its own where one can be made)"
+if unshare -n true 2>/dev/null; then
+  bash tests/ui/in_private_network.sh "./$build/bench_port_list"
+else
+  "./$build/bench_port_list"
+fi
 echo
 echo "== start-up"
 "./$build/bench_startup" --runs 11 --instructions

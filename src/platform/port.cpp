@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/port.h"
 
+#include <utility>
+
+#include "cat/chart.h"
 #include "platform/line_factory.h"
 
 namespace platform {
 
-Port::Port() = default;
+Port::Port() : Port(FramePacer(cat::kPanelFrameSpacing)) {}
+
+Port::Port(FramePacer pacer) : pacer_(std::move(pacer)) {}
 
 Port::~Port() { close(); }
 
@@ -33,6 +38,7 @@ std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
 
 LineResult Port::write(const std::uint8_t* data, std::size_t size) {
     if (!isOpen()) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    pacer_.beforeFrame();
     return line_->write(data, size);
 }
 

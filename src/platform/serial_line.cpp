@@ -1,6 +1,11 @@
 #include "platform/serial_line.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <optional>
+#include <vector>
+
+#include "platform/device_holders.h"
 
 #ifdef Q_OS_UNIX
 #include <termios.h>
@@ -29,6 +34,29 @@ LineResult openFailure(const QSerialPort& port) {
     }
 }
 
+// Where the device of a port name is, as QSerialPort finds it: a path as given, a short name in
+// /dev.
+QString deviceOf(const QString& name) {
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./")) ||
+        name.startsWith(QLatin1String("../"))) {
+        return name;
+    }
+    return QStringLiteral("/dev/") + name;
+}
+
+// Another program that has the port open, found by its descriptors: one that takes neither a
+// lock file nor exclusive mode (Hamlib's rigctld) is otherwise let in beside us.
+std::optional<LineResult> heldByAnother(const QString& name) {
+    const std::vector<DeviceHolder> holders =
+        findDeviceHolders(QFile::encodeName(deviceOf(name)).toStdString());
+    if (holders.empty()) return std::nullopt;
+    const DeviceHolder& holder = holders.front();
+    const QString who = holder.program.empty() ? QStringLiteral("another program")
+                                               : QString::fromStdString(holder.program);
+    return LineResult{LineError::AccessRefused,
+                      QStringLiteral("%1 (process %2) has the port open").arg(who).arg(holder.pid)};
+}
+
 }  // namespace
 
 SerialLine::SerialLine() {
@@ -50,6 +78,9 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
     if (!port_.setBaudRate(baud_rate)) {
         return {LineError::SettingsRefused, QStringLiteral("the baud rate is not valid")};
     }
+    // Looked at before opening: opening applies our line settings, which would change the other
+    // program's line under it.
+    if (std::optional<LineResult> held = heldByAnother(name)) return *held;
     // Write only: the panel never reads, and an unread input buffer should not grow.
     if (!port_.open(QIODevice::WriteOnly)) {
         LineResult failure = openFailure(port_);

@@ -35,52 +35,49 @@ RawPair openRaw() {
 
 PseudoTerminal::PseudoTerminal() {
     RawPair pair = openRaw();
-    master_fd_ = pair.master_fd;
+    master_fd_.reset(pair.master_fd);
     slave_path_ = std::move(pair.slave_path);
 }
 
+// The slave side first, then the master, as before: the line then vanishes with no hold left.
 PseudoTerminal::~PseudoTerminal() {
-    if (extra_slave_fd_ >= 0) ::close(extra_slave_fd_);
+    extra_slave_fd_.reset();
     closeMaster();
 }
 
 std::vector<std::uint8_t> PseudoTerminal::read(std::size_t count,
                                                std::chrono::milliseconds timeout) {
-    return readFor(master_fd_, count, timeout);
+    return readFor(master_fd_.get(), count, timeout);
 }
 
 std::vector<std::uint8_t> PseudoTerminal::drain(std::chrono::milliseconds quiet) {
-    return drainFor(master_fd_, quiet);
+    return drainFor(master_fd_.get(), quiet);
 }
 
 termios PseudoTerminal::lineSettings() const {
     termios tio{};
-    if (tcgetattr(master_fd_, &tio) != 0) throw std::runtime_error("tcgetattr failed");
+    if (tcgetattr(master_fd_.get(), &tio) != 0) throw std::runtime_error("tcgetattr failed");
     return tio;
 }
 
 bool PseudoTerminal::peerHungUp(std::chrono::milliseconds timeout) const {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        pollfd pfd{master_fd_, POLLIN, 0};
+        pollfd pfd{master_fd_.get(), POLLIN, 0};
         if (poll(&pfd, 1, 20) > 0 && (pfd.revents & POLLHUP)) return true;
     }
     return false;
 }
 
 int PseudoTerminal::openSlave() {
-    if (extra_slave_fd_ < 0) {
-        extra_slave_fd_ = ::open(slave_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (extra_slave_fd_ < 0) throw std::runtime_error("cannot open the slave side");
+    if (!extra_slave_fd_) {
+        extra_slave_fd_.reset(
+            ::open(slave_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        if (!extra_slave_fd_) throw std::runtime_error("cannot open the slave side");
     }
-    return extra_slave_fd_;
+    return extra_slave_fd_.get();
 }
 
-void PseudoTerminal::closeMaster() {
-    if (master_fd_ >= 0) {
-        ::close(master_fd_);
-        master_fd_ = -1;
-    }
-}
+void PseudoTerminal::closeMaster() { master_fd_.reset(); }
 
 }  // namespace pty

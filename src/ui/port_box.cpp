@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <exception>
 
+#include "platform/local_servers.h"
 #include "platform/serial_port_list.h"
 
 namespace Project4 {
@@ -14,7 +15,12 @@ PortBox::PortBox(QWidget* parent) : QComboBox(parent) {}
 
 void PortBox::refresh() {
     listed_ = true;
-    const QList<platform::SerialPortEntry> ports = platform::listSerialPorts();
+    QList<platform::SerialPortEntry> ports = platform::listSerialPorts();
+    // Programs here that hold a radio and pass frames on, after the machine's own ports.
+    for (const platform::LocalServer& server : platform::findLocalServers()) {
+        ports.append(
+            {QString::fromStdString(server.name), QString::fromStdString(server.description)});
+    }
     bool same = ports.size() == count();
     for (int i = 0; same && i < count(); ++i) {
         same = itemText(i) == ports[i].name &&

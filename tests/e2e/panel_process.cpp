@@ -32,6 +32,14 @@ std::string PanelProcess::command(const std::string& line) {
     return answer.value_or("");
 }
 
+void PanelProcess::send(const std::string& line) { process_->writeLine(line); }
+
+std::string PanelProcess::answer() {
+    const auto answer = process_->readLine(kTimeout);
+    EXPECT_TRUE(answer.has_value()) << "no answer";
+    return answer.value_or("");
+}
+
 std::string PanelProcess::open(const std::string& port, const std::string& baud) {
     type("comboBox1", port);
     type("comboBoxBaudRate", baud);

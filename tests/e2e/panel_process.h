@@ -19,6 +19,11 @@ public:
     // panel does not answer.
     std::string command(const std::string& line);
 
+    // A command sent without waiting for its answer, as an operator's presses come whether or
+    // not the window has answered the one before; answer() reads the answers in order.
+    void send(const std::string& line);
+    std::string answer();
+
     // type/press helpers; each returns the answer.
     std::string type(const std::string& control, const std::string& text) {
         return command("type " + control + " " + text);

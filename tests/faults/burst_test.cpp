@@ -1,8 +1,11 @@
-// A burst of presses: every one must reach the line as one whole frame, in the order pressed.
+// A burst of presses: every one must reach the line as one whole frame, in the order pressed,
+// paced as the radio needs, however many wait in the window system's queue.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <future>
 
+#include "cat/chart.h"
 #include "line_fault_fixture.h"
 
 namespace {
@@ -11,7 +14,11 @@ using faults::Bytes;
 using faults::commandButtons;
 using faults::LineFaultTest;
 
-constexpr int kPresses = 1000;
+// Each button several times in a mixed order. The presses leave one per pacing interval (0.1 s),
+// so the line never backs up from a burst now (a line that does is StalledLine's); what a burst
+// can still break is the order, the wholeness and the pacing of presses that queued up while the
+// window waited, which forty of them show as well as a thousand.
+constexpr int kPresses = 40;
 
 using PressBurst = LineFaultTest;
 
@@ -28,7 +35,7 @@ void postClick(QPushButton* button) {
                                 Qt::NoButton, Qt::NoModifier));
 }
 
-TEST_F(PressBurst, ThousandPressesArriveAsThousandWholeFramesInOrder) {
+TEST_F(PressBurst, QueuedPressesArriveAsWholeFramesInOrderAndPaced) {
     openPty(QStringLiteral("38400"));
     ASSERT_EQ(status(), "Port is openned");
 
@@ -49,8 +56,11 @@ TEST_F(PressBurst, ThousandPressesArriveAsThousandWholeFramesInOrder) {
                                [&] { return pty->read(want.size(), std::chrono::seconds(30)); });
     for (std::size_t index : order) postClick(control<QPushButton>(buttons[index].name));
     // Deliver the whole burst; the posted events are bounded, so this ends.
+    QElapsedTimer delivered;
+    delivered.start();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
+    const qint64 delivered_ms = delivered.elapsed();
     const Bytes got = received.get();
 
     ASSERT_EQ(got.size(), want.size()) << "whole frames: " << got.size() / 5;
@@ -61,6 +71,9 @@ TEST_F(PressBurst, ThousandPressesArriveAsThousandWholeFramesInOrder) {
     }
     expectNothingOnLine();
     EXPECT_EQ(status(), "Port is openned") << "no press reported a failure";
+    // A floor, not a speed: the pacer lets no two of them start closer than its spacing.
+    EXPECT_GE(delivered_ms, (kPresses - 1) * cat::kPanelFrameSpacing.count())
+        << "queued presses went out closer than the pacing";
 }
 
 }  // namespace

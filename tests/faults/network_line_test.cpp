@@ -131,7 +131,8 @@ TEST(NetworkLinePort, AServerThatStopsReadingTimesTheWriteOut) {
         while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
     const QString name = QString::fromStdString("tcp://127.0.0.1:" + server.port());
-    platform::Port port;
+    // Unpaced: paced, the megabytes a loopback connection takes would fill it only after minutes.
+    platform::Port port(platform::FramePacer(std::chrono::milliseconds(0)));
     ASSERT_TRUE(port.open(name, 4800).ok());
     // Blocks of many frames fill the connection in a few writes; one frame would do it too.
     const cat::Frame frame = cat::frame_for(cat::Command::ToggleVfo);

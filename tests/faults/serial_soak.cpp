@@ -9,6 +9,7 @@
 
 #include "cat/commands.h"
 #include "descriptors.h"
+#include "platform/frame_pacer.h"
 #include "platform/port.h"
 #include "pty/pseudo_terminal.h"
 
@@ -33,6 +34,12 @@ bool cycle(platform::Port& port, pty::PseudoTerminal& pty, int n) {
     return true;
 }
 
+// The soak is about what each cycle leaves behind, not the spacing of frames (tested on its own):
+// unpaced, so that a thousand cycles are not a thousand waits.
+std::unique_ptr<platform::Port> unpacedPort() {
+    return std::make_unique<platform::Port>(platform::FramePacer(std::chrono::milliseconds(0)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,8 +50,8 @@ int main(int argc, char** argv) {
 
     // One cycle first, so that what Qt sets up once for good is not counted as left behind.
     {
-        platform::Port warm_up;
-        if (!cycle(warm_up, pty, 0)) return 1;
+        const std::unique_ptr<platform::Port> warm_up = unpacedPort();
+        if (!cycle(*warm_up, pty, 0)) return 1;
     }
     const int descriptors = faults::openDescriptors();
 
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
     // object's own set-up and release too.
     std::unique_ptr<platform::Port> port;
     for (int n = 1; n <= cycles; ++n) {
-        if (n % 100 == 1) port = std::make_unique<platform::Port>();
+        if (n % 100 == 1) port = unpacedPort();
         if (!cycle(*port, pty, n)) return 1;
     }
     port.reset();

@@ -1,8 +1,10 @@
 // The line stops taking bytes (output stopped, as by a radio holding off or a wedged adapter), so
 // the 500 ms write time-out fires.
 #include <termios.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -150,35 +152,38 @@ TEST_F(StalledLine, AStallShorterThanTheTimeOutDeliversTheFrameOnceAndSaysNothin
     expectOnLine({cat::frame_for(cat::Command::ModeLsb)});
 }
 
-// The other end stops reading, as a radio or adapter that takes nothing more while the presses
-// go on: the line backs up until a press times out. What reaches the other end once it reads
-// again is the frames of the earlier presses, whole and in order: all of them, unless the window
-// said that queued commands were dropped, and then the first of them and nothing made up.
-TEST_F(StalledLine, ABackedUpLineLosesNoFrameWithoutSayingSo) {
-    openPty();
+// The other end stops reading, as a radio or adapter that takes nothing more while the writes go
+// on: the line backs up until a write times out. What reaches the other end once it reads again
+// is the earlier frames, whole and in order: all of them, unless the result said that queued
+// frames were dropped, and then the first of them and nothing made up. On the line kind itself,
+// unpaced: through the port, frames leave 0.1 s apart and the thousands it takes to fill the
+// line would take minutes.
+TEST(BackedUpLine, LosesNoFrameWithoutSayingSo) {
+    pty::PseudoTerminal pty;
+    platform::SerialLine line;
+    ASSERT_TRUE(line.open(QString::fromStdString(pty.slavePath()), 4800).ok());
     const auto& buttons = commandButtons();
     Bytes sent;
-    QString timed_out;
-    for (int presses = 0; presses < 40000 && timed_out.isEmpty(); ++presses) {
-        const Button& b = buttons[static_cast<std::size_t>(presses) % buttons.size()];
-        const QString text = pressAndStatus(b.name);
-        if (text.startsWith(kTimedOut)) {
-            timed_out = text;
+    platform::LineResult timed_out;
+    for (int writes = 0; writes < 40000 && timed_out.ok(); ++writes) {
+        const cat::Frame& frame = buttons[static_cast<std::size_t>(writes) % buttons.size()].frame;
+        const platform::LineResult result = line.write(frame.data(), frame.size());
+        if (result.error == platform::LineError::Timeout) {
+            timed_out = result;
         } else {
-            ASSERT_EQ(text, "") << "press " << presses;
-            sent.insert(sent.end(), b.frame.begin(), b.frame.end());
+            ASSERT_TRUE(result.ok()) << "write " << writes << ": " << qPrintable(result.detail);
+            sent.insert(sent.end(), frame.begin(), frame.end());
         }
     }
-    ASSERT_FALSE(timed_out.isEmpty()) << "the line never backed up";
+    ASSERT_FALSE(timed_out.ok()) << "the line never backed up";
     if (platform::SerialLine::kTimeoutDropsQueue) {
-        EXPECT_EQ(timed_out, kStalledPress);
+        EXPECT_TRUE(timed_out.dropped_queued);
     }
 
-    const Bytes got = pty->drain(std::chrono::milliseconds(200));
-    const bool dropped = timed_out != kTimedOut;
-    std::printf("[ backed up] %zu frames reported sent, %zu bytes arrived; \"%s\"\n",
-                sent.size() / 5, got.size(), qPrintable(timed_out));
-    if (dropped) {
+    const Bytes got = pty.drain(std::chrono::milliseconds(200));
+    std::printf("[ backed up] %zu frames sent, %zu bytes arrived%s\n", sent.size() / 5, got.size(),
+                timed_out.dropped_queued ? ", queued frames dropped" : "");
+    if (timed_out.dropped_queued) {
         ASSERT_LE(got.size(), sent.size());
         EXPECT_TRUE(std::equal(got.begin(), got.end(), sent.begin()))
             << "what arrived is not the start of what was sent";
@@ -187,6 +192,39 @@ TEST_F(StalledLine, ABackedUpLineLosesNoFrameWithoutSayingSo) {
         EXPECT_TRUE(got == sent) << "the frames that arrived are not the ones sent, in order";
     }
     // Nothing of the timed-out frame is left to come out ahead of the next one.
+    const cat::Frame next = cat::frame_for(cat::Command::ModeUsb);
+    ASSERT_TRUE(line.write(next.data(), next.size()).ok());
+    EXPECT_EQ(pty.read(5), faults::bytesOf(next));
+    EXPECT_TRUE(pty.drain().empty());
+}
+
+// The same through the window, the line filled by another writer on it (the test's own hold)
+// until it takes nothing more: the press times out and says so, and none of its frame comes out
+// later; once the other end reads again, the next press goes out alone.
+TEST_F(StalledLine, OnABackedUpLineAPressTimesOutAndNoneOfItComesLater) {
+    openPty();
+    Bytes filler;
+    for (int idle_tries = 0; idle_tries < 3;) {
+        const std::uint8_t byte = static_cast<std::uint8_t>('a' + filler.size() % 26);
+        if (::write(slave, &byte, 1) == 1) {
+            filler.push_back(byte);
+        } else {
+            ASSERT_EQ(errno, EAGAIN);
+            ++idle_tries;  // the line may take a little more once its buffers have moved on
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    EXPECT_EQ(pressStalled("btnRigModeCw"), kStalledPress);
+
+    const Bytes got = pty->drain(std::chrono::milliseconds(200));
+    std::printf("[ backed up] %zu bytes of filler, %zu arrived\n", filler.size(), got.size());
+    if (platform::SerialLine::kTimeoutDropsQueue) {
+        ASSERT_LE(got.size(), filler.size());
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), filler.begin()))
+            << "what arrived is not the start of what the line held";
+    } else {
+        EXPECT_TRUE(got == filler) << "the line carried more or less than it held before the press";
+    }
     EXPECT_EQ(pressAndStatus("btnRigModeUsb"), "");
     expectOnLine({cat::frame_for(cat::Command::ModeUsb)});
 }

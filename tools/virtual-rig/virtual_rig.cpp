@@ -190,7 +190,9 @@ void VirtualRig::onHangUp() {
 
 void VirtualRig::forgetStaleAnswers() {
     // A real serial port loses what arrives while it is closed; a pseudo-terminal keeps it for the
-    // next program that opens it, which would read our old answers as new ones.
+    // next program that opens it, which would read our old answers as new ones. The moment's hold
+    // on the slave does not make us a second program on the port to the panel's look for holders:
+    // we hold its master, the line's other end.
     const int fd = ::open(port_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         tcflush(fd, TCIFLUSH);

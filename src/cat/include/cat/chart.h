@@ -182,5 +182,11 @@ inline constexpr std::chrono::milliseconds kMaxByteGap{200};
 // Frames closer together than this (start to start) the radio may drop, unless it has answered
 // the one before: its answer or acknowledgement says it is ready for the next.
 inline constexpr std::chrono::milliseconds kMinFrameSpacing{90};
+// The panel's own spacing of its frames, start to start: kMinFrameSpacing and a margin, since a
+// frame's way to the radio delays it unevenly (the system's scheduling, a USB adapter's 1 ms
+// frames). Frames written exactly 90 ms apart were read up to 8 ms closer at the other end of a
+// pseudo-terminal on a loaded machine; 10 ms more kept every one of them at 90 ms or more.
+inline constexpr std::chrono::milliseconds kPanelFrameSpacing =
+    kMinFrameSpacing + std::chrono::milliseconds(10);
 
 }  // namespace cat

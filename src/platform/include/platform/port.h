@@ -7,16 +7,21 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/frame_pacer.h"
 #include "platform/line.h"
 
 namespace platform {
 
 // The window's port object: the one line to the radio, of whichever kind the name at Open gives
 // (makeLine()). It opens, writes and closes every kind the same way and never asks which kind it
-// holds.
+// holds. Its frames leave at least cat::kPanelFrameSpacing apart, start to start, whatever the
+// line's kind (FramePacer).
 class Port {
 public:
+    // Paced in real time by cat::kPanelFrameSpacing.
     Port();
+    // Paced by `pacer` instead (time passed in, or another spacing).
+    explicit Port(FramePacer pacer);
     ~Port();
     Port(const Port&) = delete;
     Port& operator=(const Port&) = delete;
@@ -32,10 +37,15 @@ public:
     QString portName() const;
     std::int32_t baudRate() const;
 
-    // Sends one frame through the open line (Line::write()); NotOpen when no line is open.
+    // Sends one frame through the open line (Line::write()); NotOpen when no line is open, and
+    // then nothing waits. A frame that comes sooner than the spacing after the one before waits
+    // out the rest first. Every frame handed to a line counts, failed or not (part of it may
+    // have gone out), and so do those of lines closed since: the radio at the end of the cable
+    // does not see the close.
     LineResult write(const std::uint8_t* data, std::size_t size);
 
 private:
+    FramePacer pacer_;
     std::unique_ptr<Line> line_;
 };
 

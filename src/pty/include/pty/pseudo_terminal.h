@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "posix/unique_fd.h"
+
 namespace pty {
 
 // A new pseudo-terminal with no hold on its slave side: a program that opens slave_path sees a
@@ -31,7 +33,7 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     const std::string& slavePath() const { return slave_path_; }
-    int masterFd() const { return master_fd_; }
+    int masterFd() const { return master_fd_.get(); }
 
     // Reads exactly `count` bytes, or fewer if `timeout` passes first.
     std::vector<std::uint8_t> read(std::size_t count,
@@ -54,8 +56,8 @@ public:
     void closeMaster();
 
 private:
-    int master_fd_ = -1;
-    int extra_slave_fd_ = -1;
+    posix::UniqueFd master_fd_;
+    posix::UniqueFd extra_slave_fd_;
     std::string slave_path_;
 };
 

@@ -11,7 +11,9 @@ namespace Project4 {
 // each time the operator opens it, so that an adapter plugged in after start appears and an
 // unplugged one goes. Nothing is read before the list is first wanted: listing the ports looks
 // at every tty device and would slow the window's start. Each entry's tooltip tells which
-// adapter it is. Reading the list never changes what is typed or chosen in the box.
+// adapter it is. A rigctld or flrig listening on this machine is offered too, by the name that
+// shares the radio through it (rigctld://127.0.0.1), its tooltip naming the program. Reading
+// the list never changes what is typed or chosen in the box.
 class PortBox : public QComboBox {
 public:
     explicit PortBox(QWidget* parent = nullptr);

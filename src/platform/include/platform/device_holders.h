@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A process of this machine that has a device open.
+struct DeviceHolder {
+    pid_t pid = 0;
+    std::string program;  // its command name (/proc/PID/comm), empty where unreadable
+};
+
+// The processes that have the character device at `device_path` open, as far as this user may
+// see them: another program may hold a serial port without a lock file or exclusive mode
+// (Hamlib's rigctld does), and what the panel wrote would then run into its conversation with
+// the radio. Not a holder: a process that also holds the master side of the pseudo-terminal
+// whose slave `device_path` is (the line's own other end, such as a virtual radio or a test
+// reading what was written), where the system tells which pseudo-terminal a master belongs to.
+// Linux: the descriptors under /proc that may be read (other users' processes usually may not);
+// elsewhere none are found. Empty when `device_path` is no character device.
+std::vector<DeviceHolder> findDeviceHolders(const std::string& device_path);
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Another program has the port open without a lock file or exclusive mode, as Hamlib's rigctld
+// does: the port is not opened beside it, so nothing the panel writes runs into that program's
+// conversation with the radio. (rigctld itself: tests/e2e/shared_port_test.cpp.)
+#include <unistd.h>
+
+#include <QProcess>
+#include <functional>
+
+#include "line_fault_fixture.h"
+
+namespace {
+
+using faults::Button;
+using faults::commandButtons;
+using faults::LineFaultTest;
+
+// A program that only opens the port (no lock, no exclusive mode), prints "held" and keeps it
+// until its input closes. The path goes in as an argument, never into the script's text.
+class PlainHolder {
+public:
+    explicit PlainHolder(const QString& path) {
+        process_.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$1\" || exit 1; echo held; read line"),
+             QStringLiteral("sh"), path});
+        process_.waitForReadyRead(5000);
+        held_ = process_.readLine().trimmed() == "held";
+    }
+    ~PlainHolder() { release(); }
+
+    bool holds() const { return held_; }
+    bool release() {
+        if (process_.state() == QProcess::NotRunning) return true;
+        process_.closeWriteChannel();
+        return process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+    bool held_ = false;
+};
+
+QString linkTo(const std::string& target) {
+    const std::string link = testing::TempDir() + "tessaly-shared-port-" + std::to_string(getpid());
+    ::unlink(link.c_str());
+    EXPECT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    return QString::fromStdString(link);
+}
+
+struct OpenCase {
+    const char* name;
+    // Sets up who else has the line open; returns the name to open it by.
+    std::function<QString(pty::PseudoTerminal&, std::unique_ptr<PlainHolder>&)> arrange;
+    platform::LineError error;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class SharedPortAlone : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(SharedPortAlone, OpensOnlyWhenNoOtherProgramHasIt) {
+    pty::PseudoTerminal pty;
+    std::unique_ptr<PlainHolder> holder;
+    const QString name = GetParam().arrange(pty, holder);
+    if (holder) {
+        ASSERT_TRUE(holder->holds());
+    }
+
+    platform::Port port;
+    const platform::LineResult opened = port.open(name, 4800);
+    EXPECT_EQ(opened.error, GetParam().error) << qPrintable(opened.detail);
+    EXPECT_EQ(port.isOpen(), GetParam().error == platform::LineError::None);
+    if (holder) {
+        EXPECT_TRUE(opened.detail.startsWith(QStringLiteral("sh (process ")))
+            << qPrintable(opened.detail);
+        port.close();
+        ASSERT_TRUE(holder->release());
+        EXPECT_TRUE(port.open(name, 4800).ok()) << "free again once the other program lets go";
+    }
+    EXPECT_TRUE(pty.drain().empty()) << "opening writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, SharedPortAlone,
+    ::testing::Values(OpenCase{"NobodyElse",
+                               [](pty::PseudoTerminal& pty, std::unique_ptr<PlainHolder>&) {
+                                   return QString::fromStdString(pty.slavePath());
+                               },
+                               platform::LineError::None},
+                      OpenCase{"AProgramWithoutLockOrExclusiveMode",
+                               [](pty::PseudoTerminal& pty, std::unique_ptr<PlainHolder>& holder) {
+                                   const QString path = QString::fromStdString(pty.slavePath());
+                                   holder = std::make_unique<PlainHolder>(path);
+                                   return path;
+                               },
+                               platform::LineError::AccessRefused},
+                      // The same device under another name is the same port.
+                      OpenCase{"TheSameProgramSeenThroughALink",
+                               [](pty::PseudoTerminal& pty, std::unique_ptr<PlainHolder>& holder) {
+                                   holder = std::make_unique<PlainHolder>(
+                                       QString::fromStdString(pty.slavePath()));
+                                   return linkTo(pty.slavePath());
+                               },
+                               platform::LineError::AccessRefused},
+                      // The line's own other end (here this test, holding the master) may hold the
+                      // slave too: that is no second program on the port.
+                      OpenCase{"TheLinesOtherEndHoldingTheSlaveToo",
+                               [](pty::PseudoTerminal& pty, std::unique_ptr<PlainHolder>&) {
+                                   pty.openSlave();
+                                   return QString::fromStdString(pty.slavePath());
+                               },
+                               platform::LineError::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using SharedPort = LineFaultTest;
+
+TEST_F(SharedPort, IsNotFreeWhileAnotherProgramHasItOpen) {
+    PlainHolder holder(ptyPath());
+    ASSERT_TRUE(holder.holds());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        openPty();
+        EXPECT_EQ(status(), "Port isn't free") << attempt;
+        EXPECT_EQ(indicator(), 0);
+        for (const Button& b : commandButtons()) {
+            EXPECT_EQ(pressAndStatus(b.name), "Port Not Opened") << b.name;
+        }
+    }
+    expectNothingOnLine();
+
+    ASSERT_TRUE(holder.release());
+    openPty();
+    EXPECT_EQ(status(), "Port is openned");
+    press("btnRigModeFm");
+    expectOnLine({cat::frame_for(cat::Command::ModeFm)});
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The port box offers the programs on this machine that share the radio: a real rigctld on
+// 4532, and a listener named flrig on 12345. Run in a network namespace of its own
+// (in_private_network.sh), where those fixed ports are free and 10.9.8.7 is on loopback too.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QTest>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "platform/local_servers.h"
+#include "posix/unique_fd.h"
+#include "ui/port_box.h"
+
+namespace {
+
+using platform::ListeningSocket;
+
+struct LineCase {
+    const char* name;
+    const char* line;
+    bool listener;
+    std::uint16_t port = 0;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class TableLine : public ::testing::TestWithParam<LineCase> {};
+
+// What follows the state in every line of the table: queues, timers, uid, time-out, inode 4711.
+constexpr const char* kRest = " 00000000:00000000 00:00000000 00000000  1000        0 4711 1 0";
+
+TEST_P(TableLine, IsAListenerReachableFromLoopbackOrNot) {
+    ListeningSocket socket;
+    const std::string line = std::string(GetParam().line) + kRest;
+    ASSERT_EQ(platform::parseLoopbackListener(line, socket), GetParam().listener);
+    if (GetParam().listener) {
+        EXPECT_EQ(socket.port, GetParam().port);
+        EXPECT_EQ(socket.inode, 4711u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcNetTcp, TableLine,
+    ::testing::Values(
+        LineCase{"Heading",
+                 "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   "
+                 "uid  timeout inode",
+                 false},
+        LineCase{"Loopback4", "   0: 0100007F:11B4 00000000:0000 0A", true, 4532},
+        LineCase{"AnyAddress4", "   1: 00000000:3039 00000000:0000 0A", true, 12345},
+        LineCase{"OtherLoopback4", "   2: 0200007F:11B4 00000000:0000 0A", true, 4532},
+        LineCase{"LanAddress4", "   3: 0501A8C0:11B4 00000000:0000 0A", false},
+        LineCase{"Connected", "   4: 0100007F:11B4 0100007F:D431 01", false},
+        LineCase{"Loopback6",
+                 "   0: 00000000000000000000000001000000:11B4 "
+                 "00000000000000000000000000000000:0000 0A",
+                 true, 4532},
+        LineCase{"AnyAddress6",
+                 "   1: 00000000000000000000000000000000:3039 "
+                 "00000000000000000000000000000000:0000 0A",
+                 true, 12345},
+        LineCase{"MappedLoopback6",
+                 "   2: 0000000000000000FFFF00000100007F:11B4 "
+                 "00000000000000000000000000000000:0000 0A",
+                 true, 4532},
+        LineCase{"LinkLocal6",
+                 "   3: 000080FE000000000000000001000000:11B4 "
+                 "00000000000000000000000000000000:0000 0A",
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A socket of this test listening on `address`:`port`.
+posix::UniqueFd listenOn(int family, const char* address, std::uint16_t port) {
+    posix::UniqueFd fd(::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int one = 1;
+    setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+    if (family == AF_INET) {
+        auto* a = reinterpret_cast<sockaddr_in*>(&storage);
+        a->sin_family = AF_INET;
+        a->sin_port = htons(port);
+        inet_pton(AF_INET, address, &a->sin_addr);
+        length = sizeof *a;
+    } else {
+        auto* a = reinterpret_cast<sockaddr_in6*>(&storage);
+        a->sin6_family = AF_INET6;
+        a->sin6_port = htons(port);
+        inet_pton(AF_INET6, address, &a->sin6_addr);
+        length = sizeof *a;
+    }
+    EXPECT_EQ(::bind(fd.get(), reinterpret_cast<sockaddr*>(&storage), length), 0)
+        << address << " " << port << ": " << std::strerror(errno);
+    EXPECT_EQ(::listen(fd.get(), 1), 0);
+    fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) | O_NONBLOCK);
+    return fd;
+}
+
+// A program that only listens, under the name it is given (its command name, as /proc shows).
+class NamedListener {
+public:
+    NamedListener(const char* program, std::uint16_t port) {
+        process_.start(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral("-c"), QStringLiteral(R"(
+import socket, sys
+open("/proc/self/comm", "w").write(sys.argv[1])
+s = socket.socket()
+s.bind(("127.0.0.1", int(sys.argv[2])))
+s.listen(1)
+print("listening", flush=True)
+sys.stdin.read()
+)"),
+                        QString::fromLatin1(program), QString::number(port)});
+        process_.waitForReadyRead(10000);
+        listening_ = process_.readLine().trimmed() == "listening";
+    }
+    ~NamedListener() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(5000)) process_.kill();
+    }
+    bool listening() const { return listening_; }
+
+private:
+    QProcess process_;
+    bool listening_ = false;
+};
+
+// Hamlib's rigctld on its own port, with its dummy radio: nothing of it touches a serial line.
+class Rigctld {
+public:
+    Rigctld() {
+        process_.start(QStringLiteral(RIGCTLD_PATH),
+                       {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
+                        QStringLiteral("127.0.0.1"), QStringLiteral("-t"), QStringLiteral("4532")});
+        process_.waitForStarted(5000);
+    }
+    ~Rigctld() {
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+    }
+
+private:
+    QProcess process_;
+};
+
+using Entries = std::map<QString, QString>;  // name -> tooltip
+
+// What the box offers once its list is opened.
+Entries offered(Project4::PortBox& box) {
+    box.showPopup();
+    box.hidePopup();
+    Entries entries;
+    for (int i = 0; i < box.count(); ++i) {
+        entries[box.itemText(i)] = box.itemData(i, Qt::ToolTipRole).toString();
+    }
+    return entries;
+}
+
+bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 100; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
+
+const QString kRigctld = QStringLiteral("rigctld://127.0.0.1");
+const QString kFlrig = QStringLiteral("flrig://127.0.0.1");
+
+class PortBoxServers : public ::testing::Test {
+protected:
+    Project4::PortBox box;
+};
+
+TEST_F(PortBoxServers, NothingListeningOffersNoServer) {
+    const Entries entries = offered(box);
+    EXPECT_FALSE(entries.count(kRigctld));
+    EXPECT_FALSE(entries.count(kFlrig));
+}
+
+TEST_F(PortBoxServers, RigctldAndFlrigAreOfferedWithThePrograms) {
+    // Without Hamlib's tools this is skipped, unless every peer is required (scripts/test.sh, CI).
+    if (::access(RIGCTLD_PATH, X_OK) != 0) {
+        const char* required = std::getenv("TESSALY_REQUIRE_PEERS");
+        if (required && std::string(required) == "1") FAIL() << "rigctld is not installed";
+        GTEST_SKIP() << "libhamlib-utils is not installed (bash scripts/deps.sh test installs it)";
+    }
+    Rigctld rigctld;
+    NamedListener flrig("flrig", 12345);
+    ASSERT_TRUE(flrig.listening());
+    ASSERT_TRUE(waitFor([] { return platform::findLocalServers().size() == 2; }))
+        << "rigctld did not come up";
+
+    const Entries entries = offered(box);
+    EXPECT_EQ(entries.count(kRigctld) ? entries.at(kRigctld) : QString(),
+              "rigctld (Hamlib) on this machine, port 4532");
+    EXPECT_EQ(entries.count(kFlrig) ? entries.at(kFlrig) : QString(),
+              "flrig on this machine, port 12345");
+    const QStringList names = [&] {
+        QStringList all;
+        for (int i = 0; i < box.count(); ++i) all << box.itemText(i);
+        return all;
+    }();
+    EXPECT_EQ(names.indexOf(kRigctld) + 1, names.indexOf(kFlrig)) << "rigctld, then flrig";
+}
+
+TEST_F(PortBoxServers, AServerThatEndsIsNoLongerOfferedAtTheNextOpening) {
+    {
+        NamedListener flrig("flrig", 12345);
+        ASSERT_TRUE(flrig.listening());
+        EXPECT_TRUE(offered(box).count(kFlrig));
+    }
+    EXPECT_FALSE(offered(box).count(kFlrig));
+}
+
+struct AddressCase {
+    const char* name;
+    int family;
+    const char* address;
+    bool offered;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+
+class ListenerAddress : public ::testing::TestWithParam<AddressCase> {};
+
+// Whatever listens there but is not rigctld: offered under rigctld's name, the program named,
+// and found without a connection to it.
+TEST_P(ListenerAddress, IsOfferedWhenLoopbackReachesIt) {
+    const posix::UniqueFd fd = listenOn(GetParam().family, GetParam().address, 4532);
+    Project4::PortBox box;
+    const Entries entries = offered(box);
+    const int connected = ::accept4(fd.get(), nullptr, nullptr, SOCK_CLOEXEC);
+    EXPECT_TRUE(connected < 0 && errno == EAGAIN) << "the list connected to the server";
+    if (connected >= 0) ::close(connected);
+    ASSERT_EQ(entries.count(kRigctld), GetParam().offered ? 1u : 0u);
+    if (GetParam().offered) {
+        char comm[64] = {};
+        FILE* f = std::fopen("/proc/self/comm", "r");
+        ASSERT_TRUE(f && std::fgets(comm, sizeof comm, f));
+        std::fclose(f);
+        const QString program = QString::fromLatin1(comm).trimmed();
+        EXPECT_EQ(entries.at(kRigctld),
+                  program + " on this machine, port 4532, where rigctld (Hamlib) listens");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ListenerAddress,
+                         ::testing::Values(AddressCase{"Loopback4", AF_INET, "127.0.0.1", true},
+                                           AddressCase{"Any4", AF_INET, "0.0.0.0", true},
+                                           AddressCase{"Loopback6", AF_INET6, "::1", true},
+                                           AddressCase{"Any6", AF_INET6, "::", true},
+                                           AddressCase{"AnotherAddressOnly", AF_INET, "10.9.8.7",
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
