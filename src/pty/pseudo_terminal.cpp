@@ -5,11 +5,13 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
 
+#include "posix/deadline.h"
 #include "pty/fd_reading.h"
 
 namespace pty {
@@ -61,10 +63,15 @@ termios PseudoTerminal::lineSettings() const {
 }
 
 bool PseudoTerminal::peerHungUp(std::chrono::milliseconds timeout) const {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd pfd{master_fd_.get(), POLLIN, 0};
-        if (poll(&pfd, 1, 20) > 0 && (pfd.revents & POLLHUP)) return true;
+    // Looked at in short slices: bytes waiting wake the poll too, and the hang-up may come later.
+    const auto deadline = posix::Clock::now() + timeout;
+    while (posix::Clock::now() < deadline) {
+        short revents = 0;
+        const auto slice = std::min(deadline, posix::Clock::now() + std::chrono::milliseconds(20));
+        if (posix::pollOneUntil(master_fd_.get(), POLLIN, slice, &revents) > 0 &&
+            (revents & POLLHUP)) {
+            return true;
+        }
     }
     return false;
 }

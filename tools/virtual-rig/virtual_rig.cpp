@@ -49,16 +49,9 @@ VirtualRig::VirtualRig(const RigOptions& options, std::FILE* out)
     // A program that applies no line settings of its own finds the system's rate and stop bits,
     // and is then told so.
     pty::RawPair pair = pty::openRaw();
-    master_fd_ = pair.master_fd;
+    master_fd_.reset(pair.master_fd);
     port_path_ = std::move(pair.slave_path);
-    if (!options_.link_path.empty()) {
-        try {
-            makeLink();
-        } catch (...) {
-            ::close(master_fd_);
-            throw;
-        }
-    }
+    if (!options_.link_path.empty()) makeLink();  // a failure still closes the master
 }
 
 VirtualRig::~VirtualRig() {
@@ -69,7 +62,6 @@ VirtualRig::~VirtualRig() {
             ::unlink(options_.link_path.c_str());
         }
     }
-    if (master_fd_ >= 0) ::close(master_fd_);
 }
 
 void VirtualRig::makeLink() {
@@ -107,7 +99,8 @@ int VirtualRig::run(int stop_fd, int input_fd) {
         auto until = due ? *due + std::chrono::milliseconds(1) : now + kIdleWait;
         if (hung_up_) until = std::min(until, now + kHungUpPoll);
         // The port's place is taken by the input when no program has the port open.
-        pollfd fds[3] = {{stop_fd, POLLIN, 0}, {input_fd, POLLIN, 0}, {master_fd_, POLLIN, 0}};
+        pollfd fds[3] = {
+            {stop_fd, POLLIN, 0}, {input_fd, POLLIN, 0}, {master_fd_.get(), POLLIN, 0}};
         const int polled = posix::pollUntil(fds, hung_up_ ? 2 : 3, until);
         if (polled < 0) {
             std::fprintf(stderr, "tessaly-virtual-rig: %s\n", systemError("poll").c_str());
@@ -152,15 +145,16 @@ void VirtualRig::readInput(int& input_fd) {
 
 void VirtualRig::readPort() {
     for (;;) {
-        pollfd pfd{master_fd_, POLLIN, 0};
-        if (poll(&pfd, 1, 0) < 0) return;
-        if (pfd.revents & POLLIN) {
+        short revents = 0;
+        if (posix::pollOneUntil(master_fd_.get(), POLLIN, posix::Clock::now(), &revents) < 0)
+            return;
+        if (revents & POLLIN) {
             hung_up_ = false;
             std::uint8_t buf[256];
-            const ssize_t n = ::read(master_fd_, buf, sizeof buf);
+            const ssize_t n = ::read(master_fd_.get(), buf, sizeof buf);
             if (n > 0) {
                 termios tio{};
-                const std::vector<std::string> problems = tcgetattr(master_fd_, &tio) == 0
+                const std::vector<std::string> problems = tcgetattr(master_fd_.get(), &tio) == 0
                                                               ? line_problems(tio, options_.baud)
                                                               : std::vector<std::string>{};
                 const auto replies =
@@ -174,7 +168,7 @@ void VirtualRig::readPort() {
             if (n < 0 && errno == EIO) onHangUp();
             return;
         }
-        if (pfd.revents & (POLLHUP | POLLERR)) {
+        if (revents & (POLLHUP | POLLERR)) {
             onHangUp();
         } else {
             hung_up_ = false;
@@ -193,11 +187,9 @@ void VirtualRig::forgetStaleAnswers() {
     // next program that opens it, which would read our old answers as new ones. The moment's hold
     // on the slave does not make us a second program on the port to the panel's look for holders:
     // we hold its master, the line's other end.
-    const int fd = ::open(port_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        tcflush(fd, TCIFLUSH);
-        ::close(fd);
-    }
+    const posix::UniqueFd fd(
+        ::open(port_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (fd) tcflush(fd.get(), TCIFLUSH);
     answered_since_open_ = false;
 }
 
@@ -212,7 +204,7 @@ void VirtualRig::report(const RigSession::Reply& reply) {
 void VirtualRig::answer(const std::vector<std::uint8_t>& bytes) {
     // The port is open (a frame just came); a full queue on the other side loses the answer, as
     // a real line would.
-    if (::write(master_fd_, bytes.data(), bytes.size()) > 0) answered_since_open_ = true;
+    if (::write(master_fd_.get(), bytes.data(), bytes.size()) > 0) answered_since_open_ = true;
 }
 
 void VirtualRig::print(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "posix/unique_fd.h"
 #include "rig_options.h"
 #include "rig_session.h"
 
@@ -45,7 +46,7 @@ private:
 
     RigOptions options_;
     std::FILE* out_;
-    int master_fd_ = -1;
+    posix::UniqueFd master_fd_;
     std::string port_path_;
     bool link_made_ = false;
 
