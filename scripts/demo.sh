@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${TESSALY_BUILD_DIR:-build}
-bash scripts/deps.sh
+bash scripts/deps.sh run
 # The run preset, into $build (build/ unless told otherwise).
 cmake --preset run -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target tessaly-virtual-rig tessaly-demo >/dev/null

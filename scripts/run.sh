@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything that `cmake --install` installs (and the demo) into
+# Installs what building and running the panel needs and is missing (scripts/packages/run.txt:
+# no test partners, nothing that starts a service), builds everything that `cmake --install`
+# installs (and the demo) into
 # build/ and starts the panel. On a machine without a display it shows the panel at work instead,
 # against a virtual radio (scripts/demo.sh, which writes build/demo/). TESSALY_BUILD_DIR names
 # another build folder than build/, as the checks do.
@@ -8,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 export TESSALY_BUILD_DIR=${TESSALY_BUILD_DIR:-build}
 build=$TESSALY_BUILD_DIR
-bash scripts/deps.sh
+bash scripts/deps.sh run
 # The run preset, into $build (build/ unless told otherwise).
 cmake --preset run -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh
+bash scripts/deps.sh test
 cmake --preset screenshots >/dev/null
 cmake --build --preset screenshots --parallel "$(nproc)"
 QT_QPA_PLATFORM=offscreen ./build-screenshots/ui_screenshots docs/screenshots

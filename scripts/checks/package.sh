@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build-package/ (Release, no sanitizers) and checks it as a user
-# would meet it: the menu entry and the AppStream metadata validate, the package carries one
-# version, asks for no elevated rights and names its run-time dependencies, and the panel from
-# the install tree answers --version and starts offscreen. The source tree must come out as it
-# went in.
+# Builds the Debian packages the way a distribution does, from the source package in debian/:
+# dpkg-buildpackage -us -uc -b on a copy of the tree in build-deb/src/ (the .debs land in
+# build-deb/), with the host's Build-Depends checked first, then lintian on the .changes (no
+# error, no warning). Then it checks the packages as a user would meet them: the menu entry and
+# the AppStream metadata validate, the packages carry the project's one version, ask for no
+# elevated rights and name their run-time dependencies, and the panel from the unpacked package
+# answers --version and starts offscreen. The source tree must come out as it went in.
 #
-# Installing the package system-wide changes the machine, so it happens only in CI (CI=true) or
-# when asked with TESSALY_TEST_INSTALL=1: then the package is installed with apt, the installed
-# panel is started offscreen from its menu entry, and the package is removed again (with what
-# apt brought in for it) unless it was installed before.
+# Installing the packages system-wide changes the machine, so it happens only in CI (CI=true) or
+# when asked with TESSALY_TEST_INSTALL=1: then they are installed with apt, the installed panel is
+# started offscreen from its menu entry, and the packages are removed again (with what apt
+# brought in for them) unless they were installed before.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 src=$PWD
-build=$src/build-package
+build=$src/build-deb
 app_id=org.example.tessaly
 
 fail() {
@@ -57,24 +59,111 @@ in_git=false
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 && in_git=true
 $in_git && state_before=$(tree_state)
 
-# The package preset builds into $build.
-quiet cmake --preset package
-cmake --build --preset package --parallel "$(nproc)"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+# One version: the CMake project's, debian/changelog's upstream part, and (below) the packages',
+# the metainfo's and the program's.
+version=$(sed -n 's/^project(tessaly VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || fail "no project version in CMakeLists.txt"
+deb_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+[ "${deb_version%-*}" = "$version" ] ||
+  fail "debian/changelog's version $deb_version is not the project's version $version"
 
-# --- the install tree, as `cmake --install` lays it down -------------------------------------
-stage=$build/stage
-rm -rf "$stage"
-quiet env DESTDIR="$stage" cmake --install "$build" --prefix /usr
-expected=(usr/bin/tessaly usr/share/applications/$app_id.desktop
-  usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz
-  usr/share/icons/hicolor/scalable/apps/tessaly.svg usr/share/icons/hicolor/128x128/apps/tessaly.png
-  usr/bin/tessaly-virtual-rig)
-for f in "${expected[@]}"; do
-  [ -f "$stage/$f" ] || fail "cmake --install does not install /$f"
+# --- the build, on a copy: dpkg-buildpackage writes beside and inside the tree it builds --------
+# The copy holds what git holds (plus files not yet added, in a working checkout), no build folder.
+rm -rf "$build"
+mkdir -p "$build/src"
+if $in_git; then
+  git -C "$src" ls-files -z --cached --others --exclude-standard |
+    (cd "$src" && xargs -0 cp --parents -t "$build/src" 2>/dev/null) || true
+  # Files deleted in the working tree but still in the index are simply not copied.
+else
+  tar -C "$src" --exclude='./build' --exclude='./build-*' -cf - . | tar -C "$build/src" -xf -
+fi
+[ -f "$build/src/debian/control" ] || fail "no debian/control in the copy of the tree"
+(cd "$build/src" && dpkg-checkbuilddeps) ||
+  fail "the Build-Depends above are missing (bash scripts/deps.sh test installs them)"
+start=$(date +%s)
+log=$build/dpkg-buildpackage.log
+# As a distribution builds it: no test partner is required (TESSALY_REQUIRE_PEERS is the test
+# command's), and the needs-* tests are left out by debian/rules.
+if ! (cd "$build/src" && env -u TESSALY_REQUIRE_PEERS \
+  DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
+  dpkg-buildpackage -us -uc -b) >"$log" 2>&1; then
+  tail -n 80 "$log" >&2
+  fail "dpkg-buildpackage failed (the whole log: $log)"
+fi
+echo "package: dpkg-buildpackage took $(($(date +%s) - start)) s;" \
+  "$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1 || echo 'no tests run (nocheck)')"
+changes=$build/tessaly_${deb_version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
+[ -f "$changes" ] || fail "no $changes after dpkg-buildpackage"
+
+# lintian: errors and warnings fail; what is left at info and pedantic is shown.
+lintian_log=$build/lintian.log
+if ! lintian --pedantic --info --fail-on error,warning "$changes" >"$lintian_log" 2>&1; then
+  cat "$lintian_log" >&2
+  fail "lintian found errors or warnings in $(basename "$changes")"
+fi
+# (--show-overrides would make the overridden warning count again: debian/*.lintian-overrides
+# say which tag is overridden and why.)
+tags=$(grep -E '^[IPX]: ' "$lintian_log" | sort -u || true)
+echo "package: lintian: no error, no warning${tags:+; left:}"
+[ -z "$tags" ] || sed 's/^/    /' <<<"$tags"
+
+panel_deb=$build/tessaly_${deb_version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+rig_deb=$build/tessaly-virtual-rig_${deb_version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+debs=("$panel_deb" "$rig_deb")
+for deb in "${debs[@]}"; do
+  [ -f "$deb" ] || fail "dpkg-buildpackage made no $(basename "$deb")"
+  echo "package: built $(basename "$deb")"
 done
 
+# --- what each package holds and asks for --------------------------------------------------
+panel_files=(usr/bin/tessaly usr/share/applications/$app_id.desktop
+  usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz
+  usr/share/icons/hicolor/scalable/apps/tessaly.svg usr/share/icons/hicolor/128x128/apps/tessaly.png
+  usr/share/doc/tessaly/copyright)
+rig_files=(usr/bin/tessaly-virtual-rig usr/share/man/man1/tessaly-virtual-rig.1.gz
+  usr/share/doc/tessaly-virtual-rig/copyright)
+
+has_dependency() { grep -Eq "(^|, )$2( |,|$)" <<<"$(dpkg-deb -f "$1" "$3")"; }
+for dep in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6serialport6 libc6; do
+  has_dependency "$panel_deb" "$dep" Depends ||
+    fail "tessaly does not depend on $dep: $(dpkg-deb -f "$panel_deb" Depends)"
+done
+has_dependency "$panel_deb" qt6-wayland Recommends || fail "tessaly does not recommend qt6-wayland"
+# The virtual radio needs no Qt at all: that is why it is a package of its own.
+if grep -q qt6 <<<"$(dpkg-deb -f "$rig_deb" Depends)"; then
+  fail "tessaly-virtual-rig depends on Qt: $(dpkg-deb -f "$rig_deb" Depends)"
+fi
+for deb in "${debs[@]}"; do
+  name=$(dpkg-deb -f "$deb" Package)
+  [ "$(dpkg-deb -f "$deb" Version)" = "$deb_version" ] ||
+    fail "$name's version $(dpkg-deb -f "$deb" Version) is not $deb_version"
+  # No maintainer scripts at all: nothing that changes groups or permissions at install time.
+  control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||; /^$/d' | sort | tr '\n' ' ')
+  [ "$control_files" = "control md5sums " ] || fail "$name has unexpected control files: $control_files"
+  # Everything root's, nothing setuid/setgid, nothing writable by group or others.
+  while read -r mode owner _ _ _ path; do
+    [ "$owner" = root/root ] || fail "$path in $name is owned by $owner"
+    case $mode in
+      ?????w???? | ????????w? | ???[sS]?????? | ??????[sS]???) fail "$path in $name has mode $mode" ;;
+    esac
+  done < <(dpkg-deb -c "$deb")
+done
+check_holds() {
+  local deb=$1 packaged f
+  shift
+  packaged=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||')
+  for f in "$@"; do
+    grep -qxF "$f" <<<"$packaged" || fail "$(basename "$deb") lacks /$f; it holds: $packaged"
+  done
+}
+check_holds "$panel_deb" "${panel_files[@]}"
+check_holds "$rig_deb" "${rig_files[@]}"
+
+# --- the unpacked packages, as they land on a machine ----------------------------------------
+stage=$build/stage
+rm -rf "$stage"
+for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$stage"; done
 desktop-file-validate "$stage/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --strict --pedantic --explain \
   "$stage/usr/share/metainfo/$app_id.metainfo.xml"
@@ -83,43 +172,21 @@ metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
   "$stage/usr/share/metainfo/$app_id.metainfo.xml")
 [ "$metainfo_version" = "$version" ] ||
   fail "metainfo release $metainfo_version is not the project's version $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$stage/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo names no project_license"
+for page in tessaly tessaly-virtual-rig; do
+  # man warns (to standard error) about markup it cannot render.
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$stage/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || fail "the manual page $page.1 has faults: $warnings"
+done
 
-# The program from the install tree: one version, and it starts.
 staged_version=$("$stage/usr/bin/tessaly" --version 2>&1) ||
-  fail "the installed tessaly --version failed: $staged_version"
+  fail "the packaged tessaly --version failed: $staged_version"
 [ "$staged_version" = "tessaly $version" ] ||
   fail "tessaly --version says '$staged_version', not 'tessaly $version'"
-starts_and_keeps_running "tessaly from the install tree, started offscreen," "$stage/usr/bin/tessaly"
-
-# --- the package --------------------------------------------------------------------------------
-rm -f "$build"/tessaly_*.deb
-(cd "$build" && quiet cpack -G DEB)
-debs=("$build"/tessaly_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single tessaly_*.deb"
-deb=${debs[0]}
-echo "package: built $(basename "$deb")"
-
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
-  fail "package version $(dpkg-deb -f "$deb" Version) is not the project's version $version"
-depends=$(dpkg-deb -f "$deb" Depends)
-for dep in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6serialport6 libc6; do
-  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "package does not depend on $dep: $depends"
-done
-# No maintainer scripts at all: nothing that changes groups or permissions at install time.
-control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||; /^$/d' | sort | tr '\n' ' ')
-[ "$control_files" = "control md5sums " ] || fail "unexpected control files: $control_files"
-# Everything root's, nothing setuid/setgid, nothing writable by group or others.
-while read -r mode owner _ _ _ path; do
-  [ "$owner" = root/root ] || fail "$path is owned by $owner"
-  case $mode in
-    ?????w???? | ????????w? | ???[sS]?????? | ??????[sS]???) fail "$path has mode $mode" ;;
-  esac
-done < <(dpkg-deb -c "$deb")
-# The package carries what the install tree holds.
-packaged=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||')
-for f in "${expected[@]}"; do
-  grep -qxF "$f" <<<"$packaged" || fail "the package lacks /$f; it holds: $packaged"
-done
+starts_and_keeps_running "tessaly from the package, started offscreen," "$stage/usr/bin/tessaly"
+timeout 5 "$stage/usr/bin/tessaly-virtual-rig" --help </dev/null >/dev/null ||
+  fail "the packaged tessaly-virtual-rig --help did not run"
 
 source_tree_unchanged() {
   $in_git || return 0
@@ -129,14 +196,14 @@ source_tree_unchanged() {
     diff <(echo "$state_before") <(echo "$state_after") >&2 || true
     # A tree that was clean before (a fresh clone, CI) leaves no doubt; in a checkout others
     # are editing, their work shows here too.
-    [ -n "$state_before" ] || fail "the package build changed the source tree outside build-package/"
+    [ -n "$state_before" ] || fail "the package build changed the source tree outside build-deb/"
     echo "package: the source tree changed during the run (see above): others' edits, or this build?" >&2
   fi
 }
 
 if [ "${CI:-}" != true ] && [ "${TESSALY_TEST_INSTALL:-}" != 1 ]; then
   source_tree_unchanged
-  echo "package: built, validated and inspected; not installed (CI=true or TESSALY_TEST_INSTALL=1 installs it)"
+  echo "package: built, linted, validated and inspected; not installed (CI=true or TESSALY_TEST_INSTALL=1 installs it)"
   echo "package: all checks passed"
   exit 0
 fi
@@ -149,28 +216,30 @@ apt_opts=(-y -qq --no-install-recommends -o DPkg::Lock::Timeout=300)
 installed_before=false
 dpkg-query -W -f='${Status}' tessaly 2>/dev/null | grep -q "install ok installed" &&
   installed_before=true
-plan=$(apt-get -s install --no-install-recommends "$deb" 2>/dev/null) || {
+plan=$(apt-get -s install --no-install-recommends "${debs[@]}" 2>/dev/null) || {
   "${sudo_cmd[@]}" apt-get update -qq
-  plan=$(apt-get -s install --no-install-recommends "$deb")
+  plan=$(apt-get -s install --no-install-recommends "${debs[@]}")
 }
 # Packages this install brings in new (an upgrade shows its old version in brackets and cannot be
 # undone), so that removing them with the package leaves the machine as found.
-mapfile -t pulled_in < <(awk '$1 == "Inst" && $2 != "tessaly" && $3 !~ /^\[/ { print $2 }' <<<"$plan")
+mapfile -t pulled_in < <(awk '$1 == "Inst" && $2 != "tessaly" && $2 != "tessaly-virtual-rig" && $3 !~ /^\[/ { print $2 }' <<<"$plan")
 cleanup() {
   $installed_before && return
-  local remove=(tessaly "${pulled_in[@]}")
+  local remove=(tessaly tessaly-virtual-rig "${pulled_in[@]}")
   # Remove them only if that takes nothing else along.
   local others
   others=$(apt-get -s purge "${remove[@]}" 2>/dev/null | awk '$1 == "Purg" || $1 == "Remv" { print $2 }' |
     grep -vxF -f <(printf '%s\n' "${remove[@]}") || true)
-  [ -z "$others" ] || remove=(tessaly)
+  [ -z "$others" ] || remove=(tessaly tessaly-virtual-rig)
   "${sudo_cmd[@]}" apt-get purge "${apt_opts[@]}" "${remove[@]}" >/dev/null &&
     echo "package: removed ${remove[*]} again"
 }
 trap cleanup EXIT
-quiet "${sudo_cmd[@]}" apt-get install "${apt_opts[@]}" "$deb"
-dpkg-query -W -f='${Status} ${Version}' tessaly | grep -q "install ok installed $version" ||
-  fail "tessaly $version is not installed after apt-get install"
+quiet "${sudo_cmd[@]}" apt-get install "${apt_opts[@]}" "${debs[@]}"
+for name in tessaly tessaly-virtual-rig; do
+  dpkg-query -W -f='${Status} ${Version}' $name | grep -q "install ok installed $deb_version" ||
+    fail "$name $deb_version is not installed after apt-get install"
+done
 
 desktop=/usr/share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "no menu entry at $desktop"
@@ -204,7 +273,7 @@ resolved=$(PATH=$session_path command -v "${exec_words[0]}" || true)
   fail "the menu entry's Exec '${exec_words[0]}' runs '${resolved:-nothing}', not the package's /usr/bin/tessaly"
 starts_and_keeps_running "the installed tessaly, started from its menu entry," \
   env PATH=$session_path "${exec_words[@]}"
-echo "package: installed $(basename "$deb"); the menu entry starts /usr/bin/tessaly"
+echo "package: installed tessaly and tessaly-virtual-rig $deb_version; the menu entry starts /usr/bin/tessaly"
 
 source_tree_unchanged
 echo "package: all checks passed"

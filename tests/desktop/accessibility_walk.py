@@ -22,8 +22,14 @@ import threading
 import time
 import tty
 
-import pyatspi
-from gi.repository import GLib
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as missing:
+    # The accessibility client (python3-pyatspi) is missing: skipped (77), or a failure where
+    # every peer is required (TESSALY_REQUIRE_PEERS=1).
+    print(f"missing: {missing} (bash scripts/deps.sh test installs python3-pyatspi)")
+    sys.exit(1 if os.environ.get("TESSALY_REQUIRE_PEERS") == "1" else 77)
 
 TESSALY = sys.argv[1] if len(sys.argv) > 1 else "tessaly"
 # Where Qt's serial port looks for a place for its lock files, first to last; on Debian the

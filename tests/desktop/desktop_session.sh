@@ -15,10 +15,13 @@ if [ "${1:-}" = --wayland ]; then
 fi
 display_server=Xvfb
 $wayland && display_server=weston
+# Without these (a package build has none) the test is skipped (77), saying what is missing;
+# where every peer is required (TESSALY_REQUIRE_PEERS=1) that is a failure.
 for tool in "$display_server" dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || {
-    echo "desktop_session: $tool is missing (bash scripts/deps.sh installs it)" >&2
-    exit 1
+  found=$(command -v "$tool") && [ -x "$found" ] || {
+    echo "desktop_session: $tool is missing (bash scripts/deps.sh test installs it)" >&2
+    [ "${TESSALY_REQUIRE_PEERS:-}" = 1 ] && exit 1
+    exit 77
   }
 done
 

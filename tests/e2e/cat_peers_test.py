@@ -11,6 +11,7 @@ radio's log. Exit status 0 when the case passed.
 
 import os
 import re
+import shutil
 import socket
 import subprocess
 import sys
@@ -346,6 +347,13 @@ def main():
         print(__doc__)
         return 2
     rig_path, case = sys.argv[1], sys.argv[2]
+    # The programs a case runs come from other packages. Without one the case is skipped (77),
+    # saying which; where every peer is required (TESSALY_REQUIRE_PEERS=1) that is a failure.
+    needs = {"rigctl": ["rigctl"], "rigctld": ["rigctld", "rigctl"], "flrig": ["flrig", "Xvfb"]}
+    missing = [p for p in needs[case.split("-")[0]] if shutil.which(p) is None]
+    if missing:
+        print("missing: " + ", ".join(missing) + " (bash scripts/deps.sh test installs them)")
+        return 1 if os.environ.get("TESSALY_REQUIRE_PEERS") == "1" else 77
     cases = {
         "rigctl-857": lambda: case_rigctl(rig_path, "857", "1022", "0"),
         "rigctl-817": lambda: case_rigctl(rig_path, "817", "1020", "2200"),

@@ -8,6 +8,7 @@
 
 #include "cat/commands.h"
 #include "panel_process.h"
+#include "peer_program.h"
 #include "platform/serial_port.h"
 #include "press_and_read.h"
 #include "rig_process.h"
@@ -25,11 +26,17 @@ protected:
         return e2e::pressAndRead(*panel, *rig, button);
     }
 
+    void SetUp() override {
+        E2E_NEED_PROGRAM(SER2NET_PATH, "ser2net");
+        rig = std::make_unique<RigProcess>();
+        server = std::make_unique<Ser2netProcess>(rig->port(), "38400n81");
+        panel = std::make_unique<PanelProcess>();
+    }
+
     // Declared in this order so the panel leaves first, then the server, then the radio.
-    std::unique_ptr<RigProcess> rig = std::make_unique<RigProcess>();
-    std::unique_ptr<Ser2netProcess> server =
-        std::make_unique<Ser2netProcess>(rig->port(), "38400n81");
-    std::unique_ptr<PanelProcess> panel = std::make_unique<PanelProcess>();
+    std::unique_ptr<RigProcess> rig;
+    std::unique_ptr<Ser2netProcess> server;
+    std::unique_ptr<PanelProcess> panel;
 };
 
 TEST_F(RadioBehindServer, EveryButtonArrivesAsOnALocalPort) {
@@ -136,6 +143,7 @@ int countEntries(const char* directory) {
 }
 
 TEST(SerialServerSessions, AThousandOpensAndClosesLeaveNothingBehind) {
+    E2E_NEED_PROGRAM(SER2NET_PATH, "ser2net");
     RigProcess rig;
     Ser2netProcess server(rig.port(), "38400n81");
     // Half the sessions by name, so that the look-ups are counted too.
