@@ -51,8 +51,11 @@ cmd_make() {
   dir=$(realpath -m "$dir")
   as_root rm -rf --one-file-system "$dir"
   mkdir -p "$(dirname "$dir")"
-  # buildd: the essential packages and build-essential, nothing else.
-  as_root debootstrap --variant=buildd --components=main "$dist" "$dir" "$mirror" \
+  # buildd: the essential packages and build-essential, nothing else. debootstrap mounts /proc
+  # and more inside the new tree while it works: in a mount namespace of its own, so that none
+  # of it outlives it, even when it is killed.
+  as_root unshare --mount --propagation private \
+    debootstrap --variant=buildd --components=main "$dist" "$dir" "$mirror" \
     >"$dir.debootstrap.log" 2>&1 || {
     tail -n 30 "$dir.debootstrap.log" >&2
     die "debootstrap $dist failed (log: $dir.debootstrap.log)"
