@@ -9,6 +9,10 @@
 #                                       added as a foreign architecture inside it
 #   chroot.sh run DIR CMD...            run CMD in DIR as root, with /proc, /dev (null, zero,
 #                                       random, tty, a private /dev/pts and /dev/shm) mounted
+#   chroot.sh run-arm64 DIR CMD...      as run, and arm64 programs started inside (by CMD or by any
+#                                       program it starts) run through the host's
+#                                       qemu-aarch64-static: a binfmt_misc handler of its own,
+#                                       in a user namespace of its own, seen by nothing else
 #   chroot.sh copy-tree SRC DIR DEST    copy the committed and working files of the git tree SRC
 #                                       (no build folders) to DEST inside DIR
 #
@@ -65,6 +69,10 @@ deb $mirror $dist main
 deb $mirror $dist-updates main
 deb $security_mirror $dist-security main
 EOF
+  # What every Debian machine has and debootstrap leaves out: localhost by name (the tests connect
+  # to tcp://localhost:...).
+  [ -e "$dir/etc/hosts" ] || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' |
+    as_root tee "$dir/etc/hosts" >/dev/null
   # A build machine: no recommends, no questions.
   as_root tee "$dir/etc/apt/apt.conf.d/90tessaly" >/dev/null <<'EOF'
 APT::Install-Recommends "false";
@@ -129,6 +137,32 @@ cmd_run() {
   as_root unshare --mount --propagation private bash "$self" __inside "$dir" "$@"
 }
 
+# The binfmt_misc handler a kernel (6.7 and later) keeps per user namespace: the namespace maps
+# the same user and group numbers as outside, so files keep their owners, and has its own pid
+# namespace, so that /proc can be mounted in the chroot.
+cmd_run_arm64() {
+  [ $# -ge 2 ] || die "usage: chroot.sh run-arm64 DIR CMD..."
+  local dir=$1 qemu
+  shift
+  check_dir "$dir"
+  dir=$(realpath "$dir")
+  qemu=$(command -v qemu-aarch64-static) || die "qemu-aarch64-static is missing (qemu-user-static)"
+  as_root unshare --user --map-root-user --mount \
+    --propagation private --pid --fork --kill-child bash "$self" __inside_arm64 "$qemu" "$dir" "$@"
+}
+
+cmd_inside_arm64() {
+  local qemu=$1
+  shift
+  mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+    die "this kernel gives a user namespace no binfmt_misc of its own (Linux 6.7 and later do)"
+  # ELF, 64-bit, little-endian, machine 183 (AArch64); F: qemu is opened now, outside the chroot.
+  local magic='\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00'
+  local mask='\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+  printf '%s' ":qemu-aarch64:M::$magic:$mask:$qemu:F" >/proc/sys/fs/binfmt_misc/register
+  cmd_inside "$@"
+}
+
 cmd_copy_tree() {
   [ $# -eq 3 ] || die "usage: chroot.sh copy-tree SRC DIR DEST"
   local src=$1 dir=$2 dest=$3
@@ -142,13 +176,15 @@ cmd_copy_tree() {
     tar -C "$src" --null --no-recursion -T - -cf - | as_root tar -C "$dir/$dest" -xf -
 }
 
-[ $# -ge 1 ] || die "usage: chroot.sh make|run|copy-tree ..."
+[ $# -ge 1 ] || die "usage: chroot.sh make|run|run-arm64|copy-tree ..."
 command=$1
 shift
 case $command in
   make) cmd_make "$@" ;;
   run) cmd_run "$@" ;;
+  run-arm64) cmd_run_arm64 "$@" ;;
+  __inside_arm64) cmd_inside_arm64 "$@" ;;
   copy-tree) cmd_copy_tree "$@" ;;
   __inside) cmd_inside "$@" ;;
-  *) die "unknown command $command (make, run or copy-tree)" ;;
+  *) die "unknown command $command (make, run, run-arm64 or copy-tree)" ;;
 esac
