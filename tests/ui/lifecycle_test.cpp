@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -245,6 +246,10 @@ QString unusedDisplay() {
     return QStringLiteral(":999");
 }
 
+// Stands for a runtime folder of the session's own (XDG_RUNTIME_DIR, mode 0700), made for the run:
+// every Wayland session has one, and without it the Wayland client library adds a line of its own.
+const QString kPrivateRuntimeFolder = QStringLiteral("<private runtime folder>");
+
 // Where the window cannot be shown, one line says why and what to do; no abort, no core dump.
 struct FailedStart {
     const char* what;
@@ -256,7 +261,10 @@ class StartWithoutWindow : public Program, public ::testing::WithParamInterface<
 
 TEST_P(StartWithoutWindow, SaysWhyInOneLineAndExitsWithStatus1) {
     QProcessEnvironment env = withoutDisplay();
-    for (const auto& [name, value] : GetParam().environment) env.insert(name, value);
+    const QTemporaryDir runtime;
+    for (const auto& [name, value] : GetParam().environment) {
+        env.insert(name, value == kPrivateRuntimeFolder ? runtime.path() : value);
+    }
     start({}, env);
     ASSERT_TRUE(program.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
@@ -279,10 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"QT_QPA_PLATFORM", "no-such-plugin"}},
                     "\"no-such-plugin\", which is not installed"},
         // Qt tries Wayland first in a Wayland session, then X; neither is there.
-        FailedStart{
-            "Wayland session without a compositor",
-            {{"WAYLAND_DISPLAY", "tessaly-test-no-compositor"}, {"XDG_SESSION_TYPE", "wayland"}},
-            "cannot show the window"}));
+        FailedStart{"Wayland session without a compositor",
+                    {{"WAYLAND_DISPLAY", "tessaly-test-no-compositor"},
+                     {"XDG_SESSION_TYPE", "wayland"},
+                     {"XDG_RUNTIME_DIR", kPrivateRuntimeFolder}},
+                    "cannot show the window"}));
 
 // --help and --version answer on standard output before anything needs a display (with a
 // display they are tried in tests/desktop).
