@@ -1,16 +1,19 @@
-// Build tool: decodes the window icon once, while the panel is built, into a header of 32-bit
-// ARGB pixels (0xAARRGGBB, one a pixel, rows top to bottom). The window then takes its icon
-// straight from memory: reading an image file at start would make Qt's image reader look
-// through every image-format plugin installed first.
+// Decodes the window icon's PNG into the raw pixel file committed beside it
+// (resources/tessaly-128.argb: 4 bytes a pixel, A R G B, rows top to bottom, no header), which
+// the build turns into a C array with a CMake script (cmake/EmbedPixels.cmake). The window then
+// takes its icon straight from memory: reading an image file at start would make Qt's image
+// reader look through every image-format plugin installed first. Nothing is run from the build
+// itself, so a cross build needs no program of the target's; the tests run this tool and compare
+// its output with the committed file.
 //
-//     icon_pixels <in.png> <out.h>
+//     icon_pixels <in.png> <out.argb>
 #include <QFile>
 #include <QImage>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: icon_pixels <in.png> <out.h>\n");
+        std::fprintf(stderr, "usage: icon_pixels <in.png> <out.argb>\n");
         return 2;
     }
     const QImage image =
@@ -20,20 +23,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     QByteArray out;
-    out +=
-        "// Made by icon_pixels from the window icon's PNG; do not edit.\n#pragma once\n\n"
-        "#include <cstdint>\n\nnamespace Project4::icon_pixels {\n\n";
-    out += QByteArray("inline constexpr int kWidth = ") + QByteArray::number(image.width()) +
-           ";\ninline constexpr int kHeight = " + QByteArray::number(image.height()) +
-           ";\nalignas(16) inline constexpr std::uint32_t kArgb[] = {\n";
+    out.reserve(static_cast<qsizetype>(image.width()) * image.height() * 4);
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            out += "0x" + QByteArray::number(row[x], 16).rightJustified(8, '0') +
-                   (x % 8 == 7 ? ",\n" : ",");
+            // Byte order fixed in the file, whatever the machine's: A, R, G, B.
+            out += static_cast<char>(qAlpha(row[x]));
+            out += static_cast<char>(qRed(row[x]));
+            out += static_cast<char>(qGreen(row[x]));
+            out += static_cast<char>(qBlue(row[x]));
         }
     }
-    out += "};\n\n}  // namespace Project4::icon_pixels\n";
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
         std::fprintf(stderr, "icon_pixels: cannot write %s\n", argv[2]);

@@ -136,13 +136,16 @@ protected:
         return w;
     }
 
-    // Each edge where the design puts it times the scale, rounded to a whole pixel.
+    // Each edge where the design puts it times the scale, rounded to a whole pixel. An edge that
+    // falls on a half pixel may be half a pixel off and the last bit of the product more: arm64
+    // fuses the multiplication into the subtraction, which rounds once where x86-64 rounds twice.
     void expectScaled(const Placed& c, double fx, double fy) {
+        constexpr double kHalfPixel = 0.5 + 1e-9;
         const QRect r = placeOf(c.name);
-        EXPECT_LE(std::abs(r.left() - c.x * fx), 0.5) << c.name;
-        EXPECT_LE(std::abs(r.top() - c.y * fy), 0.5) << c.name;
-        EXPECT_LE(std::abs(r.left() + r.width() - (c.x + c.w) * fx), 0.5) << c.name;
-        EXPECT_LE(std::abs(r.top() + r.height() - (c.y + c.h) * fy), 0.5) << c.name;
+        EXPECT_LE(std::abs(r.left() - c.x * fx), kHalfPixel) << c.name;
+        EXPECT_LE(std::abs(r.top() - c.y * fy), kHalfPixel) << c.name;
+        EXPECT_LE(std::abs(r.left() + r.width() - (c.x + c.w) * fx), kHalfPixel) << c.name;
+        EXPECT_LE(std::abs(r.top() + r.height() - (c.y + c.h) * fy), kHalfPixel) << c.name;
     }
 
     // No two controls overlap, and no text is cut off by its control.

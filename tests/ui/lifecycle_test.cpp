@@ -27,14 +27,19 @@ protected:
     QMenuBar* bar() { return control<QMenuBar>("menuStrip1"); }
     QMenu* fileMenu() { return control<QMenu>("fileToolStripMenuItem"); }
 
-    void clickBar(QAction* item) {
-        QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->actionGeometry(item).center());
+    // As a hand on the mouse does: the pointer goes to the place first, then the button is
+    // clicked there. The move goes through the window system (QCursor::setPos), so that Qt knows
+    // where the pointer is: since Qt 6.8 a menu takes a click only from a pointer that has moved
+    // since the menu opened (a press that opened it, released in place, chooses nothing).
+    static void pointAndClick(QWidget* widget, QPoint at) {
+        QTest::mouseMove(widget, at);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     }
+    void clickBar(QAction* item) { pointAndClick(bar(), bar()->actionGeometry(item).center()); }
     void chooseFileExit() {
         clickBar(fileMenu()->menuAction());
         QAction* exit = control<QAction>("exitToolStripMenuItem");
-        QTest::mouseClick(fileMenu(), Qt::LeftButton, {},
-                          fileMenu()->actionGeometry(exit).center());
+        pointAndClick(fileMenu(), fileMenu()->actionGeometry(exit).center());
     }
 
     // Runs the application's event loop, as main does, with `start` as its first event; gives up
