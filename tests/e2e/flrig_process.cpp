@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rigctld_process.h"
+#include "loopback_ports.h"
 
 namespace e2e {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "child_process.h"
 #include "flrig_process.h"
+#include "loopback_ports.h"
 #include "other_server.h"
 #include "panel_process.h"
 #include "peer_program.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "loopback_ports.h"
 #include "other_server.h"
 #include "panel_process.h"
 #include "peer_program.h"
