@@ -77,10 +77,9 @@ void RigctldProcess::start() {
                                   "4800", "-T",   "127.0.0.1", "-t",    std::to_string(port_)};
     args.insert(args.end(), options_.begin(), options_.end());
     process_ = std::make_unique<ChildProcess>("/usr/bin/rigctld", args);
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < deadline) {
-        if (process_->waitExit(std::chrono::milliseconds(50))) break;
-        if (listensOn(port_)) return;
+    const auto listening = [this] { return listensOn(port_); };
+    if (process_->waitUntil(listening, std::chrono::seconds(10), std::chrono::milliseconds(50))) {
+        return;
     }
     throw std::runtime_error("rigctld did not listen on port " + std::to_string(port_));
 }

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
 
 #include "loopback_ports.h"
 #include "loopback_server.h"
@@ -55,13 +54,10 @@ void Ser2netProcess::start() {
     // -n: stay in the foreground; -u: no lock files in /var/lock, which a test must not leave.
     process_ = std::make_unique<ChildProcess>(
         SER2NET_PATH, std::vector<std::string>{"-n", "-u", "-c", config_path_});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     // Not by connecting, which would make ser2net open the line.
-    while (!(listensOn(rfc2217_port_) && listensOn(raw_port_))) {
-        if (std::chrono::steady_clock::now() > deadline || process_->waitExit({})) {
-            throw std::runtime_error("ser2net did not come up with " + config_path_);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto listening = [this] { return listensOn(rfc2217_port_) && listensOn(raw_port_); };
+    if (!process_->waitUntil(listening, std::chrono::seconds(10), std::chrono::milliseconds(20))) {
+        throw std::runtime_error("ser2net did not come up with " + config_path_);
     }
 }
 
