@@ -159,28 +159,19 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
         return c;
     }
     for (;;) {
-        const int ready = posix::pollOneUntil(fd_.get(), POLLIN, deadline);
-        if (ready < 0) {
-            c.failure = {LineError::WriteFailed, errorText(errno)};
-            return c;
-        }
-        if (ready == 0) {
+        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        if (got.timed_out) {
             c.outcome = Call::Outcome::TimedOut;
             return c;
         }
-        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n == 0) {
-            c.failure = {LineError::WriteFailed, c.response.said().empty()
-                                                     ? errorText(EPIPE)
+        if (got.error != 0) {
+            // A server that hung up after saying something is not flrig.
+            c.failure = {LineError::WriteFailed, got.error != EPIPE || c.response.said().empty()
+                                                     ? errorText(got.error)
                                                      : notFlrigText(c.response.said())};
             return c;
         }
-        if (n < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-            c.failure = {LineError::WriteFailed, errorText(errno)};
-            return c;
-        }
-        switch (c.response.feed(buffer, static_cast<std::size_t>(n))) {
+        switch (c.response.feed(buffer, got.count)) {
             case HttpResponseReader::State::Incomplete:
                 continue;
             case HttpResponseReader::State::NotHttp:

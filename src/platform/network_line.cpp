@@ -199,16 +199,10 @@ LineResult NetworkLine::negotiate(Clock::time_point deadline) {
             case Rfc2217Session::State::Negotiating:
                 break;
         }
-        const int ready = posix::pollOneUntil(fd_.get(), POLLIN, deadline);
-        if (ready < 0) return {LineError::OpenFailed, errorText(errno)};
-        if (ready == 0) return {LineError::OpenFailed, noAnswerText()};
         std::uint8_t buffer[512];
-        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n == 0) return hungUp(EPIPE);
-        if (n < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-            return hungUp(errno);
-        }
+        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        if (got.timed_out) return {LineError::OpenFailed, noAnswerText()};
+        if (got.error != 0) return hungUp(got.error);
 #ifdef TCP_QUICKACK
         // Acknowledge at once: a server that holds its next answers until its last is
         // acknowledged (Nagle's rule) would otherwise wait for our delayed acknowledgement.
@@ -216,7 +210,7 @@ LineResult NetworkLine::negotiate(Clock::time_point deadline) {
         ::setsockopt(fd_.get(), IPPROTO_TCP, TCP_QUICKACK, &quick, sizeof quick);
 #endif
         if (said.size() > 512) said.clear();
-        out = session_->receive(buffer, static_cast<std::size_t>(n), &said);
+        out = session_->receive(buffer, got.count, &said);
     }
 }
 

@@ -154,23 +154,13 @@ RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldRe
     }
     if (sent.timed_out) return Outcome::TimedOut;
     for (;;) {
-        const int ready = posix::pollOneUntil(fd_.get(), POLLIN, deadline);
-        if (ready < 0) {
-            *error = errno;
+        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        if (got.timed_out) return Outcome::TimedOut;
+        if (got.error != 0) {
+            *error = got.error;
             return Outcome::Failed;
         }
-        if (ready == 0) return Outcome::TimedOut;
-        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n == 0) {
-            *error = EPIPE;
-            return Outcome::Failed;
-        }
-        if (n < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-            *error = errno;
-            return Outcome::Failed;
-        }
-        switch (reader.feed(buffer, static_cast<std::size_t>(n))) {
+        switch (reader.feed(buffer, got.count)) {
             case RigctldReplyReader::State::Done:
                 return Outcome::Answered;
             case RigctldReplyReader::State::NotRigctld:

@@ -254,6 +254,34 @@ Sent sendBefore(int fd, const std::uint8_t* data, std::size_t size, Clock::time_
     return sent;
 }
 
+Received receiveBefore(int fd, void* buffer, std::size_t size, Clock::time_point deadline) {
+    Received received;
+    for (;;) {
+        const int ready = posix::pollOneUntil(fd, POLLIN, deadline);
+        if (ready < 0) {
+            received.error = errno;
+            return received;
+        }
+        if (ready == 0) {
+            received.timed_out = true;
+            return received;
+        }
+        const ssize_t n = ::recv(fd, buffer, size, MSG_DONTWAIT);
+        if (n > 0) {
+            received.count = static_cast<std::size_t>(n);
+            return received;
+        }
+        if (n == 0) {
+            received.error = EPIPE;
+            return received;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            received.error = errno;
+            return received;
+        }
+    }
+}
+
 QString serverWords(const std::string& text) {
     QString words;
     for (const char c : text) {

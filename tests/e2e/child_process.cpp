@@ -90,6 +90,15 @@ void ChildProcess::signal(int signal_number) {
     if (pid_ > 0 && !exit_code_) ::kill(pid_, signal_number);
 }
 
+bool ChildProcess::waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout,
+                             std::chrono::milliseconds step) {
+    const auto deadline = posix::Clock::now() + timeout;
+    for (;;) {
+        if (ready()) return true;
+        if (posix::Clock::now() >= deadline || waitExit(step)) return false;
+    }
+}
+
 std::optional<int> ChildProcess::waitExit(std::chrono::milliseconds timeout) {
     if (exit_code_ || pid_ <= 0) return exit_code_;
     // The process's descriptor turns readable when it ends.

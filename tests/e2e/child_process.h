@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     // Its exit code once it has ended within `timeout` (128 + n when signal n ended it); none if
     // it still runs.
     std::optional<int> waitExit(std::chrono::milliseconds timeout);
+    // Whether `ready` came true within `timeout`, asked every `step`; false as soon as the
+    // program ended. For a server the test started, to wait until it serves.
+    bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout,
+                   std::chrono::milliseconds step);
 
 private:
     pid_t pid_ = -1;

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rigctld_process.h"
+#include "loopback_ports.h"
 
 namespace e2e {
 namespace {
@@ -83,10 +83,9 @@ void FlrigProcess::start() {
                                                 "DISPLAY=\"$1\" HOME=\"$2\" exec /usr/bin/flrig "
                                                 "--config-dir \"$2/flrig-config/\" >/dev/null 2>&1",
                                                 "flrig", display_, home_});
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (flrig_->waitExit(std::chrono::milliseconds(100))) break;
-            if (listening()) return;
+        const auto serving = [this] { return listening(); };
+        if (flrig_->waitUntil(serving, std::chrono::seconds(15), std::chrono::milliseconds(100))) {
+            return;
         }
         kill();
     }

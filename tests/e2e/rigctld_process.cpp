@@ -2,16 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rigctld_process.h"
 
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -19,20 +15,6 @@ namespace e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int connectLoopback(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Reads until `count` lines starting with "RPRT" came, or `timeout` passes; the codes seen.
 std::vector<std::string> readReports(int fd, int count, std::chrono::milliseconds timeout) {
@@ -59,41 +41,6 @@ std::vector<std::string> readReports(int fd, int count, std::chrono::millisecond
 }
 
 }  // namespace
-
-int freeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) throw std::runtime_error("no socket for a free port");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(fd);
-    if (!ok) throw std::runtime_error("no free port");
-    return ntohs(address.sin_port);
-}
-
-bool listensOn(int port) {
-    char wanted[32];
-    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
-    std::ifstream table("/proc/net/tcp");
-    std::string line;
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state;
-        fields >> slot >> local >> remote >> state;
-        if (local == wanted && state == "0A") return true;
-    }
-    return false;
-}
-
-bool acceptsConnections(int port) {
-    const int fd = connectLoopback(port);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
 
 RigctldProcess::RigctldProcess(const std::string& device, const std::string& model,
                                std::vector<std::string> options)
@@ -130,10 +77,9 @@ void RigctldProcess::start() {
                                   "4800", "-T",   "127.0.0.1", "-t",    std::to_string(port_)};
     args.insert(args.end(), options_.begin(), options_.end());
     process_ = std::make_unique<ChildProcess>("/usr/bin/rigctld", args);
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < deadline) {
-        if (process_->waitExit(std::chrono::milliseconds(50))) break;
-        if (listensOn(port_)) return;
+    const auto listening = [this] { return listensOn(port_); };
+    if (process_->waitUntil(listening, std::chrono::seconds(10), std::chrono::milliseconds(50))) {
+        return;
     }
     throw std::runtime_error("rigctld did not listen on port " + std::to_string(port_));
 }

@@ -10,20 +10,9 @@
 #include <vector>
 
 #include "child_process.h"
+#include "loopback_ports.h"
 
 namespace e2e {
-
-// A port nobody listens on now on 127.0.0.1: bound to 0 and let go again.
-int freeLoopbackPort();
-
-// Whether something accepts connections on 127.0.0.1:`port` now.
-bool acceptsConnections(int port);
-
-// Whether something listens on 127.0.0.1:`port`, read from the kernel's table of sockets rather
-// than by connecting: rigctld 4.5.4 may drop the next client when one connects and at once
-// hangs up ("fdopen(...) in: Bad file descriptor" in its trace: the two share a descriptor
-// number as one ends).
-bool listensOn(int port);
 
 // Hamlib's rigctld from Debian, run by the test on 127.0.0.1 and a free port in front of one
 // serial line, as a station runs it for its other programs.

@@ -5,14 +5,13 @@
 // panel opens rigctld:// by name and its frames reach the virtual radio through rigctld while a
 // second program polls beside it. And every way opening rigctld can fail, for real.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
 
+#include "loopback_ports.h"
+#include "other_server.h"
 #include "panel_process.h"
 #include "peer_program.h"
 #include "rig_peers.h"
@@ -91,48 +90,6 @@ TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     ASSERT_TRUE(report);
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
 }
-
-// A loopback listener the test owns: it takes connections into its backlog and never answers,
-// or greets each one the way another protocol's server does.
-class OtherServer {
-public:
-    explicit OtherServer(std::string greeting) : greeting_(std::move(greeting)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(fd_, 4) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            throw std::runtime_error("no loopback listener");
-        }
-        port_ = ntohs(address.sin_port);
-        if (!greeting_.empty()) thread_ = std::thread([this] { serve(); });
-    }
-    ~OtherServer() {
-        ::shutdown(fd_, SHUT_RDWR);
-        if (thread_.joinable()) thread_.join();
-        ::close(fd_);
-    }
-    int port() const { return port_; }
-
-private:
-    void serve() {
-        for (;;) {
-            const int client = ::accept(fd_, nullptr, nullptr);
-            if (client < 0) return;
-            ::send(client, greeting_.data(), greeting_.size(), MSG_NOSIGNAL);
-            char buffer[256];
-            ::recv(client, buffer, sizeof buffer, 0);  // its request, then it hangs up
-            ::close(client);
-        }
-    }
-    std::string greeting_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");

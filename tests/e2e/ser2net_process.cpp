@@ -5,35 +5,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
 
+#include "loopback_ports.h"
 #include "loopback_server.h"
 
 namespace e2e {
-namespace {
-
-// Whether something listens on 127.0.0.1:`port`, read from the kernel's table of sockets rather
-// than by connecting, which would make ser2net open the line.
-bool listening(int port) {
-    char wanted[32];
-    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
-    std::ifstream table("/proc/net/tcp");
-    std::string line;
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state;
-        fields >> slot >> local >> remote >> state;
-        if (local == wanted && state == "0A") return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 Ser2netProcess::Ser2netProcess(const std::string& device, const std::string& line_settings) {
     if (std::string(SER2NET_PATH).empty()) {
         throw std::runtime_error("ser2net is not installed; scripts/deps.sh installs it");
@@ -76,12 +54,10 @@ void Ser2netProcess::start() {
     // -n: stay in the foreground; -u: no lock files in /var/lock, which a test must not leave.
     process_ = std::make_unique<ChildProcess>(
         SER2NET_PATH, std::vector<std::string>{"-n", "-u", "-c", config_path_});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(listening(rfc2217_port_) && listening(raw_port_))) {
-        if (std::chrono::steady_clock::now() > deadline || process_->waitExit({})) {
-            throw std::runtime_error("ser2net did not come up with " + config_path_);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Not by connecting, which would make ser2net open the line.
+    const auto listening = [this] { return listensOn(rfc2217_port_) && listensOn(raw_port_); };
+    if (!process_->waitUntil(listening, std::chrono::seconds(10), std::chrono::milliseconds(20))) {
+        throw std::runtime_error("ser2net did not come up with " + config_path_);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "cat/commands.h"
+#include "every_press.h"
 #include "panel_process.h"
 #include "peer_program.h"
 #include "platform/port.h"
@@ -41,18 +42,7 @@ protected:
 
 TEST_F(RadioBehindServer, EveryButtonArrivesAsOnALocalPort) {
     ASSERT_EQ(panel->open(server->rfc2217Name()), "Port is openned");
-    const struct {
-        const char* button;
-        const char* bytes;
-    } presses[] = {
-        {"btnRigModeFm", "08 00 00 00 07"},   {"btnRigModeCw", "02 00 00 00 07"},
-        {"btnRigModeDig", "0A 00 00 00 07"},  {"btnRigModeLsb", "00 00 00 00 07"},
-        {"btnRigModeUsb", "01 00 00 00 07"},  {"btnRigLock", "00 00 00 00 00"},
-        {"btnRigUnlock", "00 00 00 00 80"},   {"btnRigSplitOn", "00 00 00 00 02"},
-        {"btnRigSplitOff", "00 00 00 00 82"}, {"btnRigVfoAB", "00 00 00 00 81"},
-        {"btnRigSetFreq", "14 57 25 00 01"},
-    };
-    for (const auto& p : presses) {
+    for (const auto& p : kEveryPress) {
         SCOPED_TRACE(p.button);
         const RigReport report = pressAndRead(p.button);
         EXPECT_EQ(report.bytes, p.bytes) << report.line;

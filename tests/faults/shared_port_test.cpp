@@ -5,9 +5,9 @@
 // conversation with the radio. (rigctld itself: tests/e2e/shared_port_test.cpp.)
 #include <unistd.h>
 
-#include <QProcess>
 #include <functional>
 
+#include "holder_process.h"
 #include "line_fault_fixture.h"
 
 namespace {
@@ -18,28 +18,13 @@ using faults::LineFaultTest;
 
 // A program that only opens the port (no lock, no exclusive mode), prints "held" and keeps it
 // until its input closes. The path goes in as an argument, never into the script's text.
-class PlainHolder {
+class PlainHolder : public faults::HolderProcess {
 public:
-    explicit PlainHolder(const QString& path) {
-        process_.start(
-            QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$1\" || exit 1; echo held; read line"),
-             QStringLiteral("sh"), path});
-        process_.waitForReadyRead(5000);
-        held_ = process_.readLine().trimmed() == "held";
-    }
-    ~PlainHolder() { release(); }
-
-    bool holds() const { return held_; }
-    bool release() {
-        if (process_.state() == QProcess::NotRunning) return true;
-        process_.closeWriteChannel();
-        return process_.waitForFinished(5000);
-    }
-
-private:
-    QProcess process_;
-    bool held_ = false;
+    explicit PlainHolder(const QString& path)
+        : HolderProcess(QStringLiteral("/bin/sh"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("exec 3<>\"$1\" || exit 1; echo held; read line"),
+                         QStringLiteral("sh"), path}) {}
 };
 
 QString linkTo(const std::string& target) {

@@ -1,6 +1,5 @@
 // Another program takes the port between one open and the next.
-#include <QProcess>
-
+#include "holder_process.h"
 #include "line_fault_fixture.h"
 
 namespace {
@@ -9,29 +8,11 @@ using faults::Button;
 using faults::commandButtons;
 using faults::LineFaultTest;
 
-// A second program holding the pseudo-terminal, as another CAT program would.
-class Holder {
+// The test's own holder program (tests/support/port_holder.cpp) on the pseudo-terminal.
+class Holder : public faults::HolderProcess {
 public:
-    explicit Holder(const QString& path) {
-        process_.start(QStringLiteral(PORT_HOLDER_PATH), {path});
-        process_.waitForReadyRead(5000);
-        first_line_ = process_.readLine().trimmed();
-    }
-    ~Holder() { release(); }
-
-    bool holds() const { return first_line_ == "held"; }
-    QByteArray firstLine() const { return first_line_; }
-
-    // Lets go of the port and ends; true once it has ended.
-    bool release() {
-        if (process_.state() == QProcess::NotRunning) return true;
-        process_.closeWriteChannel();
-        return process_.waitForFinished(5000);
-    }
-
-private:
-    QProcess process_;
-    QByteArray first_line_;
+    explicit Holder(const QString& path)
+        : HolderProcess(QStringLiteral(PORT_HOLDER_PATH), {path}) {}
 };
 
 // The port itself: refused as access refused while held, free again once let go.

@@ -59,24 +59,6 @@ QString rigctldName(const LoopbackPeer& peer) {
     return QStringLiteral("rigctld://127.0.0.1:") + QString::fromStdString(peer.port());
 }
 
-TEST(RigctldLine, OpenFailsWithHamlibsWordsForRprt) {
-    LoopbackPeer peer("127.0.0.1", scripted({"RPRT -6\n"}, "\n"));
-    RigctldLine line;
-    const LineResult opened = line.open(rigctldName(peer), 4800);
-    EXPECT_EQ(opened.error, LineError::OpenFailed);
-    EXPECT_EQ(opened.detail, QStringLiteral("rigctld answered RPRT -6 (IO error)"));
-    EXPECT_FALSE(line.isOpen());
-}
-
-TEST(RigctldLine, OpenFailsWhenRigctldHasTheRadioSwitchedOff) {
-    LoopbackPeer peer("127.0.0.1",
-                      scripted({kDumpState, "get_powerstat:\nPower Status: 0\nRPRT 0\n"}, "\n"));
-    RigctldLine line;
-    const LineResult opened = line.open(rigctldName(peer), 4800);
-    EXPECT_EQ(opened.error, LineError::OpenFailed);
-    EXPECT_EQ(opened.detail, QStringLiteral("rigctld has the radio switched off"));
-}
-
 TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
     LoopbackPeer peer(
         "127.0.0.1",
@@ -115,17 +97,6 @@ QString flrigName(const LoopbackPeer& peer) {
     return QStringLiteral("flrig://127.0.0.1:") + QString::fromStdString(peer.port());
 }
 
-TEST(FlrigLine, OpenFailsWithoutARadio) {
-    // rig.get_xcvr is empty until flrig has a transceiver going.
-    LoopbackPeer peer(
-        "127.0.0.1", scripted({flrigAnswer("<value>1.4.7</value>"), flrigAnswer("<value></value>")},
-                              "</methodCall>"));
-    FlrigLine line;
-    const LineResult opened = line.open(flrigName(peer), 4800);
-    EXPECT_EQ(opened.error, LineError::OpenFailed);
-    EXPECT_EQ(opened.detail, QStringLiteral("flrig has no radio connected"));
-}
-
 TEST(FlrigLine, FrameAnsweredWithZeroSaysTheRadioIsGone) {
     LoopbackPeer peer(
         "127.0.0.1",
@@ -140,20 +111,53 @@ TEST(FlrigLine, FrameAnsweredWithZeroSaysTheRadioIsGone) {
     EXPECT_TRUE(line.write(kFrame, sizeof kFrame).ok());
 }
 
-TEST(FlrigLine, AFaultIsNotFlrig) {
+// What each program says that ends the opening, and how the line words it.
+TEST(RigPeerLine, OpenFailsSayingWhy) {
     // Another XML-RPC server: it knows no main.get_version.
     const std::string fault =
         "<value><struct><member><name>faultCode</name><value><int>-1</int></value></member>"
         "<member><name>faultString</name><value>unknown method</value></member></struct></value>";
-    const std::string body =
+    const std::string fault_body =
         "<?xml version=\"1.0\"?><methodResponse><fault>" + fault + "</fault></methodResponse>";
-    LoopbackPeer peer("127.0.0.1", scripted({"HTTP/1.1 200 OK\r\nContent-Length: " +
-                                             std::to_string(body.size()) + "\r\n\r\n" + body},
-                                            "</methodCall>"));
-    FlrigLine line;
-    const LineResult opened = line.open(flrigName(peer), 4800);
-    EXPECT_EQ(opened.error, LineError::OpenFailed);
-    EXPECT_EQ(opened.detail, QStringLiteral("the server is not flrig"));
+    const struct {
+        const char* name;
+        bool flrig;  // else rigctld
+        std::vector<std::string> answers;
+        QString detail;
+    } cases[] = {
+        {"rigctld with Hamlib's words for RPRT",
+         false,
+         {"RPRT -6\n"},
+         QStringLiteral("rigctld answered RPRT -6 (IO error)")},
+        {"rigctld with the radio switched off",
+         false,
+         {kDumpState, "get_powerstat:\nPower Status: 0\nRPRT 0\n"},
+         QStringLiteral("rigctld has the radio switched off")},
+        // rig.get_xcvr is empty until flrig has a transceiver going.
+        {"flrig without a radio",
+         true,
+         {flrigAnswer("<value>1.4.7</value>"), flrigAnswer("<value></value>")},
+         QStringLiteral("flrig has no radio connected")},
+        {"a fault is not flrig",
+         true,
+         {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(fault_body.size()) + "\r\n\r\n" +
+          fault_body},
+         QStringLiteral("the server is not flrig")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackPeer peer("127.0.0.1", scripted(c.answers, c.flrig ? "</methodCall>" : "\n"));
+        std::unique_ptr<Line> line;
+        if (c.flrig) {
+            line = std::make_unique<FlrigLine>();
+        } else {
+            line = std::make_unique<RigctldLine>();
+        }
+        const LineResult opened = line->open(c.flrig ? flrigName(peer) : rigctldName(peer), 4800);
+        EXPECT_EQ(opened.error, LineError::OpenFailed);
+        EXPECT_EQ(opened.detail, c.detail);
+        EXPECT_FALSE(line->isOpen());
+    }
 }
 
 }  // namespace

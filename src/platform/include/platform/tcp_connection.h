@@ -49,6 +49,16 @@ struct Sent {
 Sent sendBefore(int fd, const std::uint8_t* data, std::size_t size,
                 posix::Clock::time_point deadline);
 
+struct Received {
+    std::size_t count = 0;   // bytes read
+    bool timed_out = false;  // nothing came before the deadline
+    int error = 0;           // errno when the read failed; EPIPE when the server ended its side
+};
+
+// Waits until bytes come, the server ends its side or `deadline` passes, and reads what came,
+// at most `size` bytes.
+Received receiveBefore(int fd, void* buffer, std::size_t size, posix::Clock::time_point deadline);
+
 // What a server wrote before it hung up, kept printable and short (at most 80 characters).
 QString serverWords(const std::string& text);
 
