@@ -21,6 +21,19 @@ ser2net_before=$(running_ser2net)
 bash scripts/deps.sh test
 # A test whose partner program is missing fails here (a package build skips it instead).
 export TESSALY_REQUIRE_PEERS=1
+
+# The clean-chroot package builds (CI, or TESSALY_TEST_CHROOT=1) share nothing with the rest of
+# the run and spend most of their time fetching and unpacking: they start now, beside the build
+# and the tests here, at a lower priority so that the timed parts here keep the cores they need,
+# and are waited for at the end. A run that stops early stops them too.
+chroot_pid=
+if [ "${CI:-}" = true ] || [ "${TESSALY_TEST_CHROOT:-}" = 1 ]; then
+  mkdir -p build-chroot
+  setsid nice -n 10 bash scripts/checks/chroots.sh >build-chroot/chroots.out 2>&1 &
+  chroot_pid=$!
+  trap '[ -n "$chroot_pid" ] && kill -- "-$chroot_pid" 2>/dev/null || true' EXIT
+  echo "== scripts/checks/chroots.sh started beside the rest (build-chroot/chroots.out)"
+fi
 cmake --preset tests >/dev/null
 cmake --build --preset tests --parallel "$(nproc)"
 # The preset runs the window offscreen (no display needed) and sets the sanitizers' options.
@@ -28,9 +41,19 @@ ctest --preset tests --parallel "$(nproc)" | tee build-tests/ctest.log
 
 shopt -s nullglob
 for check in scripts/checks/*.sh; do
+  [ -n "$chroot_pid" ] && [ "$check" = scripts/checks/chroots.sh ] && continue
   echo "== ${check}"
   bash "${check}"
 done
+
+if [ -n "$chroot_pid" ]; then
+  echo "== scripts/checks/chroots.sh (waiting for it)"
+  status=0
+  wait "$chroot_pid" || status=$?
+  chroot_pid=
+  cat build-chroot/chroots.out
+  [ "$status" -eq 0 ] || exit "$status"
+fi
 
 left=$(comm -13 <(echo "$ser2net_before") <(running_ser2net) | tr '\n' ' ')
 if [ -n "${left// /}" ]; then
