@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a synthetic click on a command button to the frame's 5 bytes readable at the far end of a
 // real pseudo-terminal, through the real window offscreen: p50, p99 and the worst of `--presses`
 // presses (300 by default), at two baud rates, beside the frame's own time on the wire. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the panel beside the toolkit's floor, in the same run, the programs in turns after
 // one warm-up run of each, medians of `--runs` runs (11 by default).
 //

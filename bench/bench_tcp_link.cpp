@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips per second of the TCP link (Client::Send then Client::Recv) against an echo server
 // on loopback, beside a plain loop of the same socket calls (send, recv) on the same server, in
 // the same run. Rounds alternate which goes first; the medians and their ratio are printed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, into build-bench/) and runs them all, printing the machine and
 # every figure. Takes a few minutes. Figures from a busy machine wander: run it on a quiet one.
 # `bash bench/run.sh startup` runs the start-up benchmark alone.

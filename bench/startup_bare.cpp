@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor for the start-up benchmark: a bare Qt window of the panel's size and
 // nothing of the panel's own. Given a count, it holds that many plain buttons; given a census
 // "QPushButton:13,QLabel:8,..." (as ShownProbe prints it), it holds widgets of those kinds in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's start-up as main() does it (the fonts' configuration read ahead, QApplication given
 // argv[0] only, the window built and shown), with a probe that reports the moment the window is
 // first painted.

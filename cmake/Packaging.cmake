@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing like a desktop program: the programs in bin, the menu entry, the icon in the hicolor
 # theme, the AppStream metadata and the manual pages. The Debian packages (debian/, built with
 # dpkg-buildpackage) are made from this install.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Our warnings, as errors when TESSALY_WARNINGS_AS_ERRORS is on: for every target of ours,
 # build tools included.
 function(tessaly_target_warnings target)

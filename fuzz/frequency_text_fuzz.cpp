@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road from a typed frequency to the set-frequency frame, cat::typed_frequency_frame (the
 // function the Set button calls), against a model that never turns the text into a machine
 // integer: it works on the decimal digits as a string, so wrap-around, truncation and range slips

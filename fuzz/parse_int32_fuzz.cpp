@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parse_int32 against a model of its grammar: the text is split by the grammar alone, and the
 // value comes from std::from_chars, which shares no code with the parser. The panel reads both the
 // baud-rate text and the frequency text this way, so a disagreement is a text the panel takes

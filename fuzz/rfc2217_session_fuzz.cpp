@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client's Telnet COM Port Control session against any bytes a server may send.
 //
 // Input: 1 byte whose value sets the baud rate asked for (times 300), then the server's bytes.

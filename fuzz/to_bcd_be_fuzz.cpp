@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // to_bcd_be against a digit-by-digit model, for every digit count from 0 to 12.
 //
 // Input: 4 bytes of the value (little end first), 1 byte whose remainder by 13 is the digit

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The panel at work without a radio and without a display: starts the virtual radio, starts the
 # real window offscreen, opens the radio's port, presses a few buttons, prints what the radio
 # received and made of it, and saves a screenshot of the window under build/demo/ (under

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a command needs, when any is missing:
 #   deps.sh [run]        what building and running the panel needs: scripts/packages/run.txt
 #   deps.sh test         that and the test partners: every list in scripts/packages/

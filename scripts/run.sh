@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running the panel needs and is missing (scripts/packages/run.txt:
 # no test partners, nothing that starts a service), builds everything that `cmake --install`
 # installs (and the demo) into

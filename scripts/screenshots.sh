@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the panel and its About box offscreen (no display needed) and writes them to
 # docs/screenshots/window.png and docs/screenshots/about.png.
 set -euo pipefail

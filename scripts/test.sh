@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with the sanitizers and warnings as errors into
 # build-tests/ (the tests preset), runs every test, then every further check in scripts/checks/
 # (each one builds what it needs with its own preset).

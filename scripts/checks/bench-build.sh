@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the benchmarks from rotting: builds them (Release, into build-bench/) and starts each once
 # with the smallest counts, so that a benchmark that no longer builds or no longer runs fails CI.
 # No figure is judged here; bench/run.sh takes the real measurements.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the C++ sources in the style of .clang-format: any file clang-format would change fails
 # the check, with the lines it would change. `clang-format-14 -i FILE` applies the style.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Differential fuzzing, bounded: builds the libFuzzer targets with clang, ASan and UBSan into
 # build-fuzz/ and runs each for FUZZ_SECONDS (30 by default) from the seeds in fuzz/corpus/.
 # Inputs the fuzzer finds go to build-fuzz/corpus/, never into the source tree; a failing input

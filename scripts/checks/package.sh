@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages the way a distribution does, from the source package in debian/:
 # on a copy of the tree in build-deb/src/, the source package (dpkg-buildpackage -S, with the
 # upstream tarball made from the copy) and the binary ones (dpkg-buildpackage -us -uc -b; the .debs

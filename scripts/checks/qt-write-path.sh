@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The serial port's other write path, through Qt's own buffer (the one systems other than Unix
 # take), built on this machine too with the sanitizers into build-qt-write-path/, and the tests
 # labelled serial (the port's own and the line faults') run against it. There a time-out drops

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's run command on a machine without a display: it must show the panel at work
 # against the virtual radio and leave a screenshot, not end in a Qt abort; and `cmake --install`
 # must work on what it built, as the README says. It builds into build-headless/, so that the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory soak: 1000 open, write and close cycles of the serial port on a pseudo-terminal under
 # valgrind, built without the sanitizers (valgrind and they do not mix) into build-valgrind/.
 # Any leak (definite, indirect or possible) or memory error fails the check. Qt's one-time set-up

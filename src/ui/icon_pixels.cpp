@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the window icon's PNG into the raw pixel file committed beside it
 // (resources/tessaly-128.argb: 4 bytes a pixel, A R G B, rows top to bottom, no header), which
 // the build turns into a C array with a CMake script (cmake/EmbedPixels.cmake). The window then

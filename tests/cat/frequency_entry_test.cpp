@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Set button's road without the window: typed text and unit to the frame, or why not.
 #include "cat/frequency_entry.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The panel as a screen reader meets it, and as a desktop ends it.
 
 Run inside desktop_session.sh (a private X server, D-Bus session and accessibility bus):

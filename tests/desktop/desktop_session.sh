@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private desktop of its own: an Xvfb server on a display number it
 # picks itself, a private D-Bus session bus, and the accessibility bus that a screen reader
 # would listen on (started on demand by the first AT-SPI client). Nothing of the caller's

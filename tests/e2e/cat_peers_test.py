@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Real CAT programs against the virtual radio: Hamlib's rigctl and rigctld, and flrig.
 
 Usage: cat_peers_test.py RIG_PATH {rigctl-857,rigctl-817,rigctld,flrig-857,flrig-817}

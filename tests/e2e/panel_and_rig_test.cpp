@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel and the virtual radio as separate processes, the way a user runs them. What the
 // panel did is judged by the radio's own reading of the frames, never by the panel.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual radio alone: the test is the CAT program, writing frames to its port and reading
 // what the radio answers and what it reports.
 #include <gtest/gtest.h>

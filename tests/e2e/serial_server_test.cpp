@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio on another machine: the virtual radio behind a real ser2net on loopback, the panel
 // opening the server by name. ser2net holds the radio's line at another rate and with 1 stop bit,
 // so a frame reaches the radio readable only when the panel's own settings reached the far port.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A burst of presses: every one must reach the line as one whole frame, in the order pressed,
 // paced as the radio needs, however many wait in the window system's queue.
 #include <QCoreApplication>

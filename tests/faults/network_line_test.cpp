@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network lines whose servers misbehave, through the real window and the port object, against
 // servers on loopback that the test scripts byte for byte: ones that refuse, say nothing, close,
 // or stop reading.

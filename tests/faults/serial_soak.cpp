@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak of the serial port: opens, writes one frame through and closes a real pseudo-terminal many
 // times over, and fails when a frame goes astray or a descriptor is left behind. Run as a test
 // (under the sanitizers, whose leak checker watches memory too) and under valgrind by

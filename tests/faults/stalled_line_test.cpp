@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line stops taking bytes (output stopped, as by a radio holding off or a wedged adapter), so
 // the 500 ms write time-out fires.
 #include <termios.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program takes the port between one open and the next.
 #include "holder_process.h"
 #include "line_fault_fixture.h"

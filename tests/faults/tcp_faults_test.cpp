@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the TCP link's server, on loopback: it closes half way or before the client is done,
 // refuses, resets, is slow; and many whole sessions in a row leave nothing behind.
 #include <gmock/gmock.h>

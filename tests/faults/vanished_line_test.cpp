@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other end of the line vanishes mid-session, as when the USB adapter is pulled out.
 #include "line_fault_fixture.h"
 

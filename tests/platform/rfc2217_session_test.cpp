@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telnet COM Port Control, the client's side, against scripted server bytes. The opening bytes
 // are those a real ser2net 4.3 sends; the answers follow RFC 2217.
 #include "platform/rfc2217_session.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing rules of the virtual radio: frames cut by the gap between bytes, and the warning for
 // frames that come too soon, all with the time passed in.
 #include "rig_session.h"

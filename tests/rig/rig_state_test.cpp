@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the virtual radio answers, frame by frame, as Hamlib and flrig read it.
 #include "rig_state.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program holding a serial port: opens the port named on the command line the way a
 // second CAT program would, prints "held" and keeps it until its standard input closes.
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest entry point for tests that need a QApplication (offscreen unless told otherwise).
 #include <gtest/gtest.h>
 

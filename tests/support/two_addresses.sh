@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a several-addresses test (the TCP link's, unless a program and test are given) where
 # localhost really has two addresses: in a private mount namespace whose /etc/hosts lists both
 # loopback addresses, in each order. Exit 77 (skipped)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's buttons, pressed for real, and the bytes that reach the other end of the line.
 #include <vector>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it is laid out, read from the live widgets: every control's place, size, text,
 // font and colour, at the default window font and at a larger one, the menus, the icon, the size
 // limits and scrolling, the unit pair, the Tab order and where the focus starts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's life: the menus' commands, the About box, Exit and the close button ending the
 // event loop, the release that frees the radio's line, and a machine without serial ports.
 #include <QAction>

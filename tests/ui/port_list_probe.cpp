@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the window where the machine's serial ports are hidden, in a private mount namespace of
 // this process alone: an empty file system is mounted over /sys/class/tty, where the kernel lists
 // its tty devices. Exits with 77 when no such namespace can be made here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the port from the window, and what the status box and indicator show.
 #include <termios.h>
 

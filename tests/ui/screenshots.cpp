@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes window.png and about.png into the folder named on the command line: the panel and its
 // About box, drawn offscreen, so the panel can be looked at without a desktop. Offscreen there is
 // no window manager, so a plain title bar with the window's own icon and title is drawn above

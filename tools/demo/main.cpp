@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessaly-demo: the real panel window, offscreen unless QT_QPA_PLATFORM says otherwise, worked
 // by text commands on standard input (see panel_driver.h). For the run script on a machine
 // without a display and for the end-to-end tests; not installed.

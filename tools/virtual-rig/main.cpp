@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessaly-virtual-rig: a virtual FT-857 or FT-817 on a pseudo-terminal, for trying the panel (or
 // any CAT program) without a radio.
 #include <signal.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The TCP link: one client connection per process, kept in this module's own storage.
