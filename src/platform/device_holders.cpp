@@ -69,7 +69,9 @@ std::vector<DeviceHolder> findDeviceHolders(const std::string& device_path) {
             if (d.target.compare(0, 5, "/dev/") != 0) return true;
             struct stat st {};
             if (fstatat(d.dir_fd, d.fd_name, &st, 0) != 0 || !S_ISCHR(st.st_mode)) return true;
-            if (st.st_rdev == device.st_rdev) {
+            // Each mount of the pseudo-terminal file system (a container's, a chroot's) counts
+            // its own /dev/pts/0 on: there the same numbers name another line.
+            if (st.st_rdev == device.st_rdev && (pty_index < 0 || st.st_dev == device.st_dev)) {
                 holds = true;
             } else if (pty_index >= 0 && st.st_rdev == ptmx &&
                        masterIndexOf(d.pid, d.fd_name) == pty_index) {
