@@ -17,6 +17,9 @@ namespace {
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString writeFailureText(const platform::LineResult& result) {
+    if (result.error == platform::LineError::Timeout && result.may_still_arrive) {
+        return QStringLiteral("Write timed out: the command may still reach the radio");
+    }
     if (result.error == platform::LineError::Timeout) {
         return result.dropped_queued
                    ? QStringLiteral("Write timed out: command not sent, queued commands dropped")

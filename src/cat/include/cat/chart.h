@@ -191,4 +191,26 @@ inline constexpr std::chrono::milliseconds kMinFrameSpacing{90};
 inline constexpr std::chrono::milliseconds kPanelFrameSpacing =
     kMinFrameSpacing + std::chrono::milliseconds(10);
 
+// After a set-frequency frame the radio retunes before it takes the next frame, longer after a
+// far band change: flrig waits 200 ms after one on the FT-857 (FT857D.cxx, set_vfoA) and 150 ms
+// on the FT-817 (FT817.cxx), and an FT-857 that was sent a mode change 100 ms after a band
+// change from HF to 2 m ignored it until the gap was 200 ms. The longer of the two programs'
+// waits holds for both models, with the same margin as kPanelFrameSpacing.
+inline constexpr std::chrono::milliseconds kMinSpacingAfterSetFrequency{190};
+inline constexpr std::chrono::milliseconds kPanelSpacingAfterSetFrequency =
+    kMinSpacingAfterSetFrequency + std::chrono::milliseconds(10);
+
+// How far apart, start to start, the frame after one with `opcode` must come for the radio to
+// take it (the virtual radio warns below this), and how far apart the panel sends it.
+constexpr std::chrono::milliseconds min_spacing_after(std::uint8_t opcode) {
+    return opcode == op_info(Op::SetFrequency).opcode ? kMinSpacingAfterSetFrequency
+                                                      : kMinFrameSpacing;
+}
+constexpr std::chrono::milliseconds panel_spacing_after(std::uint8_t opcode) {
+    return opcode == op_info(Op::SetFrequency).opcode ? kPanelSpacingAfterSetFrequency
+                                                      : kPanelFrameSpacing;
+}
+static_assert(panel_spacing_after(0x01) == std::chrono::milliseconds(200));
+static_assert(panel_spacing_after(0x07) == std::chrono::milliseconds(100));
+
 }  // namespace cat

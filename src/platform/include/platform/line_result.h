@@ -25,6 +25,10 @@ struct LineResult {
     // A time-out that had to drop what earlier writes had queued too (part of its own frame was
     // already in the line's queue, which cannot be emptied in part).
     bool dropped_queued = false;
+    // A failure after which the frame may still reach the radio: a program that holds the radio
+    // (rigctld, flrig) may already have taken it and pass it on later. Without it a failed frame
+    // never goes out later.
+    bool may_still_arrive = false;
 
     bool ok() const { return error == LineError::None; }
 };
