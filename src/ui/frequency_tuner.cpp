@@ -76,8 +76,11 @@ void FrequencyTuner::wheelTurned(const QWheelEvent& wheel) {
 int FrequencyTuner::characterAt(int x, int y) const {
     // The box gives the cursor position nearest a point, the edge between two characters. Half a
     // digit to the right of the point, the nearest edge is the one right of the character under
-    // it; the digits of the box's fonts are all of one width.
+    // it; half a digit to the left, the end of the text only when the point is past it. The
+    // digits of the box's fonts are all of one width.
     const int half_digit = box_->fontMetrics().horizontalAdvance(QLatin1Char('0')) / 2;
+    const int length = static_cast<int>(box_->text().size());
+    if (box_->cursorPositionAt(QPoint(x - half_digit, y)) >= length) return length;
     return box_->cursorPositionAt(QPoint(x + half_digit, y)) - 1;
 }
 
