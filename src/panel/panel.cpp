@@ -156,6 +156,9 @@ void Panel::sendWaitingFrame() {
     alarm_->stop();
     const cat::Frame frame = *waiting_frame_;
     waiting_frame_.reset();
+    // A port closed since the step (the window released it) takes the step as a closed port
+    // does: nothing goes, nothing is said.
+    if (!port_.isOpen()) return;
     sendFrame(frame);
 }
 

@@ -212,6 +212,8 @@ const auto kUp = [](Tuning& t) { t.up(); };
 const auto kFm = [](Tuning& t) { t.panel->send(cat::Command::ModeFm); };
 const auto kVfo = [](Tuning& t) { t.panel->send(cat::Command::ToggleVfo); };
 const auto kClose = [](Tuning& t) { t.panel->close(); };
+// The window's release closes the port itself, not through the panel.
+const auto kReleased = [](Tuning& t) { t.port.close(); };
 const auto kSet7050 = [](Tuning& t) {
     t.panel->setFrequency(QStringLiteral("7050"), FrequencyUnit::kHz);
 };
@@ -277,6 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, khz1457(0x26)}},
                  true,
                  "Port closed"},
+        RoadCase{"APortReleasedWhileAStepWaitsSendsNothingAndSaysNothing",
+                 {{0, kUp}, {20, kUp}, {50, kReleased}},
+                 {{0, khz1457(0x26)}}},
         // A step with the port closed only edits the number: no frame, no text.
         RoadCase{
             "WithThePortClosedNothingGoesAndNothingIsSaid", {{0, kUp}, {20, kUp}}, {}, false, ""}),
