@@ -194,7 +194,7 @@ void lastNotchToRadio(int spins) {
         throw std::runtime_error("a spin's last frequency never reached the far end");
     }
     std::printf(
-        "last notch to its frame at the far end, %d spins of 10 notches 12 ms apart: "
+        "last notch to its frame at the far end, %d spins of 5 to 40 notches 12 ms apart: "
         "p50 %.1f ms, p99 %.1f ms, worst %.1f ms\n",
         spins, benchfig::percentile(latency_ms, 50), benchfig::percentile(latency_ms, 99),
         benchfig::percentile(latency_ms, 100));
