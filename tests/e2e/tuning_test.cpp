@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -126,7 +127,8 @@ TEST_P(TuningAtTheRadio, HeldUpKeyWithAButtonPressedMeanwhile) {
     QString at_press;
     for (int i = 0; i < 24; ++i) {
         // A held key: the first press, then the keyboard's repeats 30 ms apart.
-        QTest::keyPress(box, Qt::Key_Up, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(box, &press);
         if (i == 12) {
             at_press = box->text();
             QTest::mouseClick(form->findChild<QPushButton*>("btnRigModeFm"), Qt::LeftButton);
