@@ -3,9 +3,9 @@
 // From a synthetic click on a command button to the frame's 5 bytes readable at the far end of a
 // real pseudo-terminal, through the real window offscreen: p50, p99 and the worst of `--presses`
 // presses (300 by default), at two baud rates, beside the frame's own time on the wire. The
-// presses come farther apart than the port's pacing (cat::kPanelFrameSpacing), so that no press
-// waits for the one before. Then presses 20 ms apart, which do wait, and the stalled line: how
-// long a press holds the window before it answers with the time-out.
+// presses come farther apart than the port's longest pacing (cat::kPanelSpacingAfterSetFrequency,
+// after Set), so that no press waits for the one before. Then presses 20 ms apart, which do wait,
+// and the stalled line: how long a press holds the window before it answers with the time-out.
 #include <termios.h>
 
 #include <QApplication>
@@ -161,8 +161,8 @@ int main(int argc, char** argv) {
             "%d presses of USB, Set (145725 kHz) and VFO A/B in turn, offscreen, on a "
             "pseudo-terminal\n",
             presses);
-        const auto wider = cat::kPanelFrameSpacing + std::chrono::milliseconds(5);
-        for (int baud : {4800, 38400}) pressToWire(baud, presses, wider, "presses 105 ms apart");
+        const auto wider = cat::kPanelSpacingAfterSetFrequency + std::chrono::milliseconds(5);
+        for (int baud : {4800, 38400}) pressToWire(baud, presses, wider, "presses 205 ms apart");
         pressToWire(4800, std::max(presses / 6, 1), std::chrono::milliseconds(20),
                     "presses  20 ms apart");
         stalledLine(stalls);

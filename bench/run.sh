@@ -32,6 +32,9 @@ echo
 echo "== press to wire"
 "./$build/bench_press_to_wire" --presses 300
 echo
+echo "== tuning"
+"./$build/bench_tuning"
+echo
 echo "== port list (in a network namespace of its own where one can be made)"
 if unshare -n true 2>/dev/null; then
   bash tests/ui/in_private_network.sh "./$build/bench_port_list"

@@ -30,7 +30,8 @@ QString writeFailureText(const platform::LineResult& result) {
 
 }  // namespace
 
-Panel::Panel(platform::Port& port, View view) : port_(port), view_(std::move(view)) {}
+Panel::Panel(platform::Port& port, View view, std::unique_ptr<Alarm> alarm)
+    : port_(port), view_(std::move(view)), alarm_(std::move(alarm)) {}
 
 void Panel::open(const QString& port_name, const QString& baud_text) {
     // A single space is a port name: only a box without any text is no choice.
@@ -68,6 +69,7 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
 }
 
 void Panel::close() {
+    dropWaitingFrame();
     port_.close();
     setIndicator(kIndicatorClosed);
     setStatus(kPortClosed.toString());
@@ -78,26 +80,92 @@ void Panel::send(cat::Command command) {
     if (command == cat::Command::SetFrequency) {
         throw std::invalid_argument("set frequency has no fixed frame: use setFrequency()");
     }
+    sendWaitingFrame();
     sendFrame(cat::frame_for(command));
 }
 
 void Panel::setFrequency(const QString& typed, cat::FrequencyUnit unit) {
     const cat::TypedFrequency frequency = cat::typed_frequency_frame(toUtf8(typed), unit);
-    switch (frequency.status) {
-        case cat::TypedFrequency::Status::Ok:
-            sendFrame(frequency.frame);
-            return;
-        case cat::TypedFrequency::Status::NotANumber:
-            commandFailed(QStringLiteral("Frequency must be a whole number"));
-            return;
-        case cat::TypedFrequency::Status::OutOfRange:
-            commandFailed(QStringLiteral("Frequency out of range: %1 to %2 %3")
-                              .arg(cat::kLowestTypedFrequency)
-                              .arg(cat::highest_typed_frequency(unit))
-                              .arg(unit == cat::FrequencyUnit::kHz ? QStringLiteral("kHz")
-                                                                   : QStringLiteral("Hz")));
-            return;
+    if (!frequency.ok()) {
+        frequencyRefused(frequency.status, unit);
+        return;
     }
+    // This frequency is newer than a step's that waits.
+    dropWaitingFrame();
+    sendFrame(frequency.frame);
+}
+
+FrequencyStep Panel::stepFrequency(const QString& text, int cursor, int place, int count,
+                                   cat::FrequencyUnit unit) {
+    const FrequencyStep step = panel::stepFrequency(text, cursor, place, count, unit);
+    switch (step.status) {
+        case FrequencyStep::Status::Stepped: {
+            const cat::TypedFrequency frequency =
+                cat::typed_frequency_frame(toUtf8(step.text), unit);
+            if (frequency.ok()) {
+                tune(frequency.frame);
+            } else {
+                frequencyRefused(frequency.status, unit);
+            }
+            break;
+        }
+        case FrequencyStep::Status::AtEdge:
+            break;
+        case FrequencyStep::Status::NotANumber:
+            frequencyRefused(cat::TypedFrequency::Status::NotANumber, unit);
+            break;
+        case FrequencyStep::Status::OutOfRange:
+            frequencyRefused(cat::TypedFrequency::Status::OutOfRange, unit);
+            break;
+    }
+    return step;
+}
+
+void Panel::frequencyRefused(cat::TypedFrequency::Status status, cat::FrequencyUnit unit) {
+    if (status == cat::TypedFrequency::Status::NotANumber) {
+        commandFailed(QStringLiteral("Frequency must be a whole number"));
+        return;
+    }
+    commandFailed(
+        QStringLiteral("Frequency out of range: %1 to %2 %3")
+            .arg(cat::kLowestTypedFrequency)
+            .arg(cat::highest_typed_frequency(unit))
+            .arg(unit == cat::FrequencyUnit::kHz ? QStringLiteral("kHz") : QStringLiteral("Hz")));
+}
+
+void Panel::tune(const cat::Frame& frame) {
+    if (!port_.isOpen()) return;
+    if (waiting_frame_) {
+        // Its turn is already set: the newest frequency takes it.
+        waiting_frame_ = frame;
+        return;
+    }
+    const auto wait = port_.untilNextFrame();
+    if (wait <= platform::FramePacer::Clock::duration::zero()) {
+        sendFrame(frame);
+        return;
+    }
+    waiting_frame_ = frame;
+    // Rounded up: rung a fraction early, the frame would wait out the rest in the pacer.
+    alarm_->start(std::chrono::ceil<std::chrono::milliseconds>(wait),
+                  [this] { runCommand([this] { sendWaitingFrame(); }); });
+}
+
+void Panel::sendWaitingFrame() {
+    if (!waiting_frame_) return;
+    alarm_->stop();
+    const cat::Frame frame = *waiting_frame_;
+    waiting_frame_.reset();
+    // A port closed since the step (the window released it) takes the step as a closed port
+    // does: nothing goes, nothing is said.
+    if (!port_.isOpen()) return;
+    sendFrame(frame);
+}
+
+void Panel::dropWaitingFrame() {
+    if (!waiting_frame_) return;
+    alarm_->stop();
+    waiting_frame_.reset();
 }
 
 void Panel::runCommand(const std::function<void()>& handler) {

@@ -4,12 +4,11 @@
 
 #include <utility>
 
-#include "cat/chart.h"
 #include "platform/line_factory.h"
 
 namespace platform {
 
-Port::Port() : Port(FramePacer(cat::kPanelFrameSpacing)) {}
+Port::Port() : Port(FramePacer(FramePacer::chart())) {}
 
 Port::Port(FramePacer pacer) : pacer_(std::move(pacer)) {}
 
@@ -38,7 +37,7 @@ std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
 
 LineResult Port::write(const std::uint8_t* data, std::size_t size) {
     if (!isOpen()) return {LineError::NotOpen, QStringLiteral("port is not open")};
-    pacer_.beforeFrame();
+    pacer_.beforeFrame(size > 0 ? data[size - 1] : 0);
     return line_->write(data, size);
 }
 

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "ui/about_credits.h"
+#include "ui/frequency_tuner.h"
 #include "ui/icon_pixels.h"
 #include "ui/layout_scale.h"
 #include "ui/lazy_icon_style.h"
@@ -275,6 +276,15 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     lblRigName->setFont(sansSerif(15));
     txtRigFreq = place.make<QLineEdit>("txtRigFreq", "145725", 30, 106, 200, 23);
     txtRigFreq->setFont(sansSerif(10));
+    new FrequencyTuner(
+        txtRigFreq, [this] { return frequencyUnit(); },
+        [this](const QString& text, int cursor, int place, int count, cat::FrequencyUnit unit) {
+            // A failure inside becomes a status text; the box then keeps its number.
+            panel::FrequencyStep step{panel::FrequencyStep::Status::AtEdge, text, cursor};
+            panel_.runCommand(
+                [&] { step = panel_.stepFrequency(text, cursor, place, count, unit); });
+            return step;
+        });
     // Drawn flat in Khaki with a raised edge, as an unthemed button of the desktop is: the
     // style's own shading would turn the Khaki pale.
     btnRigSetFreq->setStyleSheet(QStringLiteral(
@@ -439,9 +449,10 @@ void MyForm1::btnRigVfoAB_Click() { panel_.send(cat::Command::ToggleVfo); }
 void MyForm1::btnRigSplitOn_Click() { panel_.send(cat::Command::SplitOn); }
 void MyForm1::btnRigSplitOff_Click() { panel_.send(cat::Command::SplitOff); }
 
-void MyForm1::btnRigSetFreq_Click() {
-    panel_.setFrequency(txtRigFreq->text(), radioBtnRigkHz->isChecked() ? cat::FrequencyUnit::kHz
-                                                                        : cat::FrequencyUnit::Hz);
+void MyForm1::btnRigSetFreq_Click() { panel_.setFrequency(txtRigFreq->text(), frequencyUnit()); }
+
+cat::FrequencyUnit MyForm1::frequencyUnit() const {
+    return radioBtnRigkHz->isChecked() ? cat::FrequencyUnit::kHz : cat::FrequencyUnit::Hz;
 }
 
 }  // namespace Project4

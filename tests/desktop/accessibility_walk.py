@@ -9,7 +9,7 @@ Run inside desktop_session.sh (a private X server, D-Bus session and accessibili
 Through the accessibility bus (AT-SPI) it finds every control by its role and its name, types
 a pseudo-terminal's path into the port box, presses Open and a command button through their
 accessible actions, reads the status box and the indicator, and hears the status box's text
-change. Then it ends the panel with SIGTERM, SIGINT and SIGHUP, each with the port open (and
+change; a notch of the wheel over the frequency box is heard as that box's new number. Then it ends the panel with SIGTERM, SIGINT and SIGHUP, each with the port open (and
 SIGTERM once more with the About box up): the process must end with status 0, its lock file
 (under /var/lock) gone and the line closed. --help
 and --version are tried with the display there. Every failure says what was seen.
@@ -222,6 +222,38 @@ def walk_every_control(panel, line):
     check(frame == bytes([0x01, 0x00, 0x00, 0x00, 0x07]), "USB sends its frame", frame.hex(" "))
     check(panel.status() == "Port is openned", "a command that went out leaves the status",
           panel.status())
+    tune_by_wheel(panel, line)
+
+
+def tune_by_wheel(panel, line):
+    """One notch of the wheel over the frequency box, as X sends it (button 4): the box steps
+    its number, a screen reader hears the new number as the box's text changing, and the radio
+    gets it as Set sends it."""
+    box = find(panel.app, pyatspi.ROLE_TEXT, "Frequency")
+    check("Page Up" in box.description, "the frequency box's description says how to tune",
+          box.description)
+    heard = []
+
+    def on_text_changed(event):
+        if event.source == box:
+            heard.append(event.any_data)
+
+    pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed:insert")
+    pump(0.3)
+    extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # Right of the number, over no digit: the wheel steps the digit left of the text cursor,
+    # which stands after the last one.
+    x, y = extents.x + extents.width - 10, extents.y + extents.height // 2
+    pyatspi.Registry.generateMouseEvent(x, y, "abs")
+    pump(0.2)
+    pyatspi.Registry.generateMouseEvent(x, y, "b4c")
+    check(wait_for(lambda: "145726" in heard),
+          "the stepped number is announced as the frequency box's text changing", heard)
+    pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed:insert")
+    check(text_of(box) == "145726", "the wheel steps the box's last digit", text_of(box))
+    frame = line.read(5)
+    check(frame == bytes([0x14, 0x57, 0x26, 0x00, 0x01]), "the step sends its frequency",
+          frame.hex(" "))
 
 
 def end_by_signal(signal_number, walk=False, about_open=False):

@@ -73,9 +73,14 @@ TEST_F(PressBurst, QueuedPressesArriveAsWholeFramesInOrderAndPaced) {
     }
     expectNothingOnLine();
     EXPECT_EQ(status(), "Port is openned") << "no press reported a failure";
-    // A floor, not a speed: the pacer lets no two of them start closer than its spacing.
-    EXPECT_GE(delivered_ms, (kPresses - 1) * cat::kPanelFrameSpacing.count())
-        << "queued presses went out closer than the pacing";
+    // A floor, not a speed: the pacer lets no frame start closer to the one before than the
+    // chart's spacing after it (longer after Set).
+    long floor_ms = 0;
+    for (std::size_t frame = 0; frame + 1 < order.size(); ++frame) {
+        floor_ms +=
+            cat::panel_spacing_after(buttons[order[frame]].frame[cat::kOpcodeIndex]).count();
+    }
+    EXPECT_GE(delivered_ms, floor_ms) << "queued presses went out closer than the pacing";
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ using platform::LineError;
 using platform::Port;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kSpacing{90};
+constexpr std::uint8_t kMode = 0x07;
+constexpr std::uint8_t kFrequency = 0x01;
 const std::vector<std::uint8_t> kFrame{0x08, 0x00, 0x00, 0x00, 0x07};
+const std::vector<std::uint8_t> kFrequencyFrame{0x14, 0x57, 0x25, 0x00, 0x01};
 
 // A clock that moves only when told, or when the pacer waits (by `overrun` more than asked).
 struct FakeTime {
@@ -29,9 +31,9 @@ struct FakeTime {
     std::vector<milliseconds> waits;
 
     void pass(milliseconds ms) { now += ms; }
-    FramePacer pacer(milliseconds spacing = kSpacing) {
+    FramePacer pacer(FramePacer::SpacingAfter spacing = FramePacer::chart()) {
         return FramePacer(
-            spacing, [this] { return now; },
+            std::move(spacing), [this] { return now; },
             [this](FramePacer::Clock::duration d) {
                 waits.push_back(std::chrono::duration_cast<milliseconds>(d));
                 now += d + overrun;
@@ -40,6 +42,7 @@ struct FakeTime {
 };
 
 struct Press {
+    std::uint8_t opcode;
     int after_ms;  // since the previous press (or the start)
     int wait_ms;   // what the pacer must wait before this frame
 };
@@ -54,38 +57,65 @@ void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
 
 class Pacing : public ::testing::TestWithParam<PacingCase> {};
 
-TEST_P(Pacing, WaitsOnlyWhatIsLeftOfTheSpacing) {
+TEST_P(Pacing, WaitsOnlyWhatIsLeftOfTheSpacingTheFrameBeforeNeeds) {
     FakeTime time;
     time.overrun = milliseconds(GetParam().overrun_ms);
     FramePacer pacer = time.pacer();
     int n = 0;
     for (const Press& p : GetParam().presses) {
         time.pass(milliseconds(p.after_ms));
-        EXPECT_EQ(pacer.beforeFrame(), milliseconds(p.wait_ms)) << "press " << n++;
+        EXPECT_EQ(pacer.untilNextFrame(), milliseconds(p.wait_ms)) << "press " << n;
+        EXPECT_EQ(pacer.beforeFrame(p.opcode), milliseconds(p.wait_ms)) << "press " << n;
+        ++n;
     }
 }
 
+// The chart: 200 ms after a set-frequency frame, 100 ms after any other, start to start.
 INSTANTIATE_TEST_SUITE_P(
     Frames, Pacing,
-    ::testing::Values(PacingCase{"FirstFrame", {{0, 0}}},
-                      PacingCase{"After20ms", {{0, 0}, {20, 70}}},
-                      PacingCase{"After90ms", {{0, 0}, {90, 0}}},
-                      PacingCase{"After89ms", {{0, 0}, {89, 1}}},
-                      PacingCase{"LongAfter", {{0, 0}, {5000, 0}}},
-                      PacingCase{"KeyRepeatEvery20ms", {{0, 0}, {20, 70}, {20, 70}, {20, 70}}},
-                      // A frame that waited started when its wait ended, not when it was pressed.
-                      PacingCase{"CountedFromTheDelayedStart", {{0, 0}, {20, 70}, {10, 80}}},
-                      // A wait that overran by 5 ms: the frame started at 95, not 90, and the next
-                      // one counts from there.
-                      PacingCase{"CountedFromWhenTheWaitEnded", {{0, 0}, {20, 70}, {10, 80}}, 5}),
+    ::testing::Values(
+        PacingCase{"FirstFrame", {{kMode, 0, 0}}},
+        PacingCase{"ModeThenMode20msLater", {{kMode, 0, 0}, {kMode, 20, 80}}},
+        PacingCase{"ModeThenMode100msLater", {{kMode, 0, 0}, {kMode, 100, 0}}},
+        PacingCase{"ModeThenMode99msLater", {{kMode, 0, 0}, {kMode, 99, 1}}},
+        PacingCase{"FrequencyThenMode20msLater", {{kFrequency, 0, 0}, {kMode, 20, 180}}},
+        PacingCase{"FrequencyThenMode199msLater", {{kFrequency, 0, 0}, {kMode, 199, 1}}},
+        PacingCase{"FrequencyThenMode200msLater", {{kFrequency, 0, 0}, {kMode, 200, 0}}},
+        // The frame before sets the spacing, not the frame that waits.
+        PacingCase{"ModeThenFrequency20msLater", {{kMode, 0, 0}, {kFrequency, 20, 80}}},
+        PacingCase{"LongAfter", {{kFrequency, 0, 0}, {kMode, 5000, 0}}},
+        PacingCase{"KeyRepeatEvery20ms", {{kMode, 0, 0}, {kMode, 20, 80}, {kMode, 20, 80}}},
+        PacingCase{"FrequencyKeyRepeatEvery20ms",
+                   {{kFrequency, 0, 0}, {kFrequency, 20, 180}, {kFrequency, 20, 180}}},
+        // A frame that waited started when its wait ended, not when it was pressed.
+        PacingCase{"CountedFromTheDelayedStart",
+                   {{kFrequency, 0, 0}, {kMode, 20, 180}, {kMode, 10, 90}}},
+        // A wait that overran by 5 ms: the frame started at 205, not 200, and the next one
+        // counts from there.
+        PacingCase{"CountedFromWhenTheWaitEnded",
+                   {{kFrequency, 0, 0}, {kMode, 20, 180}, {kMode, 10, 90}},
+                   5}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Pacing, ZeroSpacingNeverWaits) {
     FakeTime time;
-    FramePacer pacer = time.pacer(milliseconds(0));
-    EXPECT_EQ(pacer.beforeFrame(), milliseconds(0));
-    EXPECT_EQ(pacer.beforeFrame(), milliseconds(0));
+    FramePacer pacer = time.pacer(FramePacer::fixed(milliseconds(0)));
+    EXPECT_EQ(pacer.beforeFrame(kFrequency), milliseconds(0));
+    EXPECT_EQ(pacer.beforeFrame(kFrequency), milliseconds(0));
     EXPECT_TRUE(time.waits.empty());
+}
+
+TEST(Pacing, AskingHowLongIsLeftWaitsForNothingAndMovesNothing) {
+    FakeTime time;
+    FramePacer pacer = time.pacer();
+    pacer.beforeFrame(kFrequency);
+    time.pass(milliseconds(50));
+    EXPECT_EQ(pacer.untilNextFrame(), milliseconds(150));
+    EXPECT_EQ(pacer.untilNextFrame(), milliseconds(150));
+    EXPECT_TRUE(time.waits.empty());
+    time.pass(milliseconds(150));
+    EXPECT_EQ(pacer.untilNextFrame(), milliseconds(0));
+    EXPECT_EQ(pacer.beforeFrame(kMode), milliseconds(0));
 }
 
 // What came before a frame on the port, 20 ms earlier, and how long the frame then waits.
@@ -134,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                      pty::PseudoTerminal pty;
                      writeOn(port, pty);
                  },
-                 70},
+                 80},
         // Part of a frame that failed may have gone out: it counts like one that did not fail.
         PortCase{"AFailedWrite",
                  [](Port& port, FakeTime&) {
@@ -144,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(port.write(kFrame.data(), kFrame.size()).error,
                                LineError::WriteFailed);
                  },
-                 70},
+                 80},
         // Nothing reached a line: nothing to wait for, and no wait on the way.
         PortCase{"AWriteWithThePortClosed",
                  [](Port& port, FakeTime& time) {
@@ -152,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(time.waits.empty());
                  },
                  0},
+        // The frame's last byte is its opcode: a set-frequency frame needs 200 ms after it.
+        PortCase{"AFrequencyFrame",
+                 [](Port& port, FakeTime&) {
+                     pty::PseudoTerminal pty;
+                     ASSERT_TRUE(port.open(pathOf(pty), 4800).ok());
+                     ASSERT_TRUE(port.write(kFrequencyFrame.data(), kFrequencyFrame.size()).ok());
+                 },
+                 180},
         PortCase{"AFrameLongBefore",
                  [](Port& port, FakeTime& time) {
                      pty::PseudoTerminal pty;
@@ -170,7 +208,7 @@ TEST(PortPacing, PacesANetworkLineToo) {
     ASSERT_TRUE(port.write(kFrame.data(), kFrame.size()).ok());
     time.pass(milliseconds(20));
     ASSERT_TRUE(port.write(kFrame.data(), kFrame.size()).ok());
-    EXPECT_EQ(time.waits, std::vector<milliseconds>{milliseconds(70)});
+    EXPECT_EQ(time.waits, std::vector<milliseconds>{milliseconds(80)});
 }
 
 }  // namespace

@@ -104,6 +104,53 @@ TEST_F(Session, WithoutAnswersFramesNeedTheirSpacing) {
     EXPECT_TRUE(at(kSplitOff, 401ms).warnings.empty());
 }
 
+// The spacing the frame before needs, by the chart: longer after a set frequency, while the
+// radio retunes.
+struct SpacingCase {
+    const char* name;
+    Bytes before;
+    std::chrono::milliseconds gap;
+    const char* warning;  // words of the warning for the frame after; none when it is in time
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.name; }
+
+class SpacingAfter : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(SpacingAfter, TheFrameBeforeSetsTheSpacing) {
+    RigSession quiet(Model::Ft857, Meters{}, false);
+    const Clock::time_point start = Clock::time_point{} + 1h;
+    const SpacingCase& c = GetParam();
+    ASSERT_EQ(quiet.feed(c.before.data(), c.before.size(), start).size(), 1u);
+    const auto after = quiet.feed(kSplitOn.data(), kSplitOn.size(), start + c.gap);
+    ASSERT_EQ(after.size(), 1u);
+    if (c.warning == nullptr) {
+        EXPECT_TRUE(after[0].warnings.empty()) << after[0].warnings.front();
+    } else {
+        ASSERT_EQ(after[0].warnings.size(), 1u);
+        EXPECT_NE(after[0].warnings[0].find(c.warning), std::string::npos) << after[0].warnings[0];
+    }
+}
+
+const Bytes kSetFrequency{0x14, 0x57, 0x25, 0x00, 0x01};
+const Bytes kModeFm{0x08, 0x00, 0x00, 0x00, 0x07};
+
+INSTANTIATE_TEST_SUITE_P(
+    Chart, SpacingAfter,
+    ::testing::Values(
+        SpacingCase{"SetFrequencyThen100ms", kSetFrequency, 100ms,
+                    "came 100 ms after the one before, which had no answer; the radio may drop "
+                    "frames closer than 190 ms after set frequency"},
+        SpacingCase{"SetFrequencyThen189ms", kSetFrequency, 189ms, "closer than 190 ms"},
+        SpacingCase{"SetFrequencyThen190ms", kSetFrequency, 190ms, nullptr},
+        SpacingCase{"ModeThen89ms", kModeFm, 89ms, "closer than 90 ms"},
+        SpacingCase{"ModeThen90ms", kModeFm, 90ms, nullptr},
+        // What the panel sends: 200 ms after a frequency, 100 ms after the others.
+        SpacingCase{"SetFrequencyThenThePanelsSpacing", kSetFrequency,
+                    cat::panel_spacing_after(0x01), nullptr},
+        SpacingCase{"ModeThenThePanelsSpacing", kModeFm, cat::panel_spacing_after(0x07), nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Session, ASwitchedOffRadioWakesOnlyForPowerOn) {
     EXPECT_EQ(one({0x00, 0x00, 0x00, 0x00, 0x8F}, 0ms).answer, Bytes{0x00});
     EXPECT_FALSE(session.state().poweredOn());

@@ -47,11 +47,19 @@ std::optional<std::string> RigSession::spacingWarning(Clock::time_point first_by
                " ms after the one before, before the radio had answered it; the radio may drop "
                "it";
     }
-    if (first_byte_at - *last_frame_at_ >= cat::kMinFrameSpacing) return std::nullopt;
+    // The chart's spacing after the frame before: longer after a set frequency, while the radio
+    // retunes.
+    const std::chrono::milliseconds needed = cat::min_spacing_after(last_opcode_);
+    if (first_byte_at - *last_frame_at_ >= needed) return std::nullopt;
+    std::string after;
+    if (needed != cat::kMinFrameSpacing) {
+        const cat::OpInfo* before = cat::find_opcode(last_opcode_);
+        after = " after " + std::string(before ? before->name : "that frame");
+    }
     return "this frame came " + std::to_string(apart) +
            " ms after the one before, which had no answer; the radio may drop frames closer "
            "than " +
-           std::to_string(cat::kMinFrameSpacing.count()) + " ms";
+           std::to_string(needed.count()) + " ms" + after;
 }
 
 RigSession::Reply RigSession::onFrame(const FrameAssembler::Event& event, Clock::time_point at,
@@ -69,6 +77,7 @@ RigSession::Reply RigSession::onFrame(const FrameAssembler::Event& event, Clock:
         }
     }
     last_frame_at_ = event.first_byte_at;
+    last_opcode_ = frame[cat::kOpcodeIndex];
 
     if (!line_problems.empty()) {
         reply.warnings.push_back(text::join(line_problems, "; ") + ": the radio would see garbage");

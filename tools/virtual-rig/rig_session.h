@@ -57,6 +57,7 @@ private:
     bool acknowledge_;
     long frames_ = 0;
     std::optional<Clock::time_point> last_frame_at_;     // the previous frame's first byte
+    std::uint8_t last_opcode_ = 0;                       // and its opcode
     std::optional<Clock::time_point> last_answered_at_;  // when its answer went out, if it had one
 };
 

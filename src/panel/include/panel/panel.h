@@ -5,8 +5,13 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "cat/commands.h"
+#include "cat/frequency_entry.h"
+#include "panel/alarm.h"
+#include "panel/frequency_step.h"
 #include "platform/port.h"
 
 namespace panel {
@@ -28,6 +33,15 @@ inline constexpr QStringView kPortClosed = u"Port closed";
 // not go out, an internal error during a command) stands only until a later command goes out;
 // then the box shows again what it held before the failure, unless something else was written or
 // typed there in between. Every other text stays until the next one replaces it.
+//
+// The road to the line is one: every frame goes through sendFrame() and the port, which paces
+// it by the chart. A button's frame waits for its turn there, holding the window for at most one
+// spacing (200 ms). A tuning step never holds it: when its frame would have to wait, it waits
+// here, in the one place for a frequency frame that waits, with the alarm set for its turn; a
+// newer step replaces it, so the radio gets the newest frequency at each turn and never a stale
+// one. A button pressed meanwhile first sends the waiting frequency (it came first: a VFO A/B
+// after tuning must not carry the tuning over to the other VFO), then its own frame; Set sends
+// a newer frequency itself, so the waiting one is dropped. Close drops it too.
 class Panel {
 public:
     // Where the panel shows its state: called at every write of the status box and every setting
@@ -42,8 +56,10 @@ public:
     static constexpr int kIndicatorClosed = 0;
     static constexpr int kIndicatorOpen = 100;
 
-    // `port` is the window's port object; it must outlive the panel.
-    Panel(platform::Port& port, View view);
+    // `port` is the window's port object; it must outlive the panel. `alarm` wakes a tuning step
+    // that waits for its turn on the line.
+    Panel(platform::Port& port, View view,
+          std::unique_ptr<Alarm> alarm = std::make_unique<TimerAlarm>());
 
     // The Open button, with the port box's and the baud-rate box's texts as they stand.
     void open(const QString& port_name, const QString& baud_text);
@@ -55,6 +71,18 @@ public:
     void send(cat::Command command);
     // The Set button, with the frequency box's text and the unit chosen.
     void setFrequency(const QString& typed, cat::FrequencyUnit unit);
+
+    // A tuning step of the frequency box (stepFrequency() in panel/frequency_step.h gives the
+    // arguments' meaning); the window shows the step's text and cursor. With the port open the
+    // new number goes to the radio as Set sends it, coalesced as the class comment says; with it
+    // closed the step only edits the number: a step is no command, and a status text at every
+    // notch would bury the one that says why the port is closed. A text that cannot be stepped
+    // is reported as Set reports it.
+    FrequencyStep stepFrequency(const QString& text, int cursor, int place, int count,
+                                cat::FrequencyUnit unit);
+
+    // Whether a tuning step's frame waits for its turn.
+    bool frequencyWaiting() const { return waiting_frame_.has_value(); }
 
     // Runs a command button's handler, or any other handler: a failure that escapes it becomes a
     // status text ("Internal error: ..."), standing as a command's failure does for a command;
@@ -73,6 +101,10 @@ private:
     void setStatus(const QString& text);
     void setIndicator(int value);
     void sendFrame(const cat::Frame& frame);
+    void tune(const cat::Frame& frame);
+    void sendWaitingFrame();
+    void dropWaitingFrame();
+    void frequencyRefused(cat::TypedFrequency::Status status, cat::FrequencyUnit unit);
     void commandFailed(const QString& text);
     void commandWentOut();
     void writeStatus(const QString& text);
@@ -85,6 +117,9 @@ private:
     // Whether a command's failure stands, and what the box held before the first of them.
     bool failure_stands_ = false;
     QString text_before_failure_;
+    std::unique_ptr<Alarm> alarm_;
+    // The tuning step's frame that waits for its turn; at most one, always the newest.
+    std::optional<cat::Frame> waiting_frame_;
 };
 
 }  // namespace panel

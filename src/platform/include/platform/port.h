@@ -14,11 +14,11 @@ namespace platform {
 
 // The window's port object: the one line to the radio, of whichever kind the name at Open gives
 // (makeLine()). It opens, writes and closes every kind the same way and never asks which kind it
-// holds. Its frames leave at least cat::kPanelFrameSpacing apart, start to start, whatever the
-// line's kind (FramePacer).
+// holds. Its frames leave apart by the radio's chart, start to start, whatever the line's kind
+// (FramePacer): 200 ms after a set-frequency frame, 100 ms after any other.
 class Port {
 public:
-    // Paced in real time by cat::kPanelFrameSpacing.
+    // Paced in real time by the chart (cat::panel_spacing_after).
     Port();
     // Paced by `pacer` instead (time passed in, or another spacing).
     explicit Port(FramePacer pacer);
@@ -39,10 +39,13 @@ public:
 
     // Sends one frame through the open line (Line::write()); NotOpen when no line is open, and
     // then nothing waits. A frame that comes sooner than the spacing after the one before waits
-    // out the rest first. Every frame handed to a line counts, failed or not (part of it may
-    // have gone out), and so do those of lines closed since: the radio at the end of the cable
-    // does not see the close.
+    // out the rest first; the frame's last byte is its opcode, which sets the spacing after it.
+    // Every frame handed to a line counts, failed or not (part of it may have gone out), and so
+    // do those of lines closed since: the radio at the end of the cable does not see the close.
     LineResult write(const std::uint8_t* data, std::size_t size);
+
+    // How long a frame written now would wait for its turn; zero when it would go at once.
+    FramePacer::Clock::duration untilNextFrame() const { return pacer_.untilNextFrame(); }
 
 private:
     FramePacer pacer_;

@@ -105,6 +105,9 @@ private:
     void btnRigSplitOn_Click();
     void btnRigSplitOff_Click();
 
+    // The unit the frequency box is read in, as the unit buttons say.
+    cat::FrequencyUnit frequencyUnit() const;
+
     // Binds a signal to a handler; the panel turns a failure inside the handler into a status
     // text instead of letting it leave the event loop.
     template <typename Sender, typename Signal>
