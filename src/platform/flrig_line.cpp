@@ -209,6 +209,11 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
         }
         switch (c.response.feed(buffer, got.count)) {
             case HttpResponseReader::State::Incomplete:
+                // A server that keeps sending, however slowly, is still held to the deadline.
+                if (Clock::now() >= deadline) {
+                    c.outcome = Call::Outcome::TimedOut;
+                    return c;
+                }
                 continue;
             case HttpResponseReader::State::NotHttp:
                 c.outcome = Call::Outcome::NotHttp;

@@ -14,6 +14,9 @@ namespace e2e {
 // flrig's own port, 12345 — so each test that runs it runs in a network namespace of its own.
 class FlrigProcess {
 public:
+    // An empty `xcvr` starts flrig as a fresh install does: no preference files, no transceiver
+    // chosen. It has started once it serves (flrig 2) or has logged that it has no port
+    // (flrig 1.4.7, which then serves nothing).
     FlrigProcess(const std::string& device, const std::string& xcvr);
     // Stops flrig and its X server and removes the home.
     ~FlrigProcess();
@@ -30,6 +33,8 @@ public:
     void start();
 
 private:
+    bool saidNoPort() const;
+
     std::string device_;
     std::string xcvr_;
     std::string home_;
