@@ -96,6 +96,13 @@ std::string flrigAnswer(const std::string& value) {
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// A server that sends a head without end, and what the line says it said (its first 80
+// characters, the line end as a space).
+const std::string kFloodingHead = "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(64 * 1024, 'a');
+const QString kFloodedText =
+    QStringLiteral("the server is not flrig (it said \"HTTP/1.1 200 OK X-Pad: ") +
+    QString(80 - 23, QLatin1Char('a')) + QStringLiteral("\")");
+
 QString flrigName(const LoopbackPeer& peer) {
     return QStringLiteral("flrig://127.0.0.1:") + QString::fromStdString(peer.port());
 }
@@ -238,12 +245,8 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         {"not HTTP", step(Step::Kind::Answer, "SSH-2.0-OpenSSH_9.2p1\r\n"), LineError::WriteFailed,
          QStringLiteral("the server is not flrig (it said \"SSH-2.0-OpenSSH_9.2p1\")"), true,
          false},
-        {"a head that floods",
-         step(Step::Kind::Answer, "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(64 * 1024, 'a')),
-         LineError::WriteFailed,
-         QStringLiteral("the server is not flrig (it said \"HTTP/1.1 200 OK X-Pad: ") +
-             QString(80 - 23, QLatin1Char('a')) + QStringLiteral("\")"),
-         true, false},
+        {"a head that floods", step(Step::Kind::Answer, kFloodingHead), LineError::WriteFailed,
+         kFloodedText, true, false},
         {"a body that drips",
          step(Step::Kind::Drip, "HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n"),
          LineError::Timeout, QStringLiteral("flrig did not answer within 500 ms"), true, false},
@@ -343,6 +346,8 @@ TEST(RigPeerLine, OpenFailsSayingWhy) {
          true,
          {flrigAnswer("<value>2.0.05</value>"), flrigAnswer("<value>NONE</value>")},
          QStringLiteral("flrig has no transceiver configured")},
+        // Held to the opening's limit, and told by what it said.
+        {"a server that floods", true, {kFloodingHead}, kFloodedText},
         {"a fault is not flrig",
          true,
          {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(fault_body.size()) + "\r\n\r\n" +
