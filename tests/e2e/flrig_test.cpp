@@ -110,6 +110,10 @@ struct FlrigRadio {
     bool acknowledges;
 };
 
+void PrintTo(const FlrigRadio& radio, std::ostream* out) {
+    *out << radio.xcvr << (radio.acknowledges ? "" : " --no-ack");
+}
+
 class FlrigPacing : public ::testing::TestWithParam<FlrigRadio> {};
 
 // One operator at two panels (two port objects here): runs of ten presses as fast as the panel
@@ -270,11 +274,15 @@ TEST(OpeningFlrig, AFreshFlrigWithoutATransceiverIsRefused) {
     E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
     E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
     FlrigProcess flrig("", "");
-    PanelProcess panel;
     // flrig 1.4.7 serves nothing until a transceiver is chosen; flrig 2 serves, naming it NONE,
     // and would take every frame and send it nowhere.
-    const std::string why =
-        flrigMajorVersion() >= 2 ? "flrig has no transceiver configured" : "connection refused";
+    const bool serves = flrigMajorVersion() >= 2;
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (serves && !flrig.listening() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    PanelProcess panel;
+    const std::string why = serves ? "flrig has no transceiver configured" : "connection refused";
     EXPECT_EQ(panel.open(flrig.name()), "Can't open " + flrig.name() + ": " + why);
 }
 
