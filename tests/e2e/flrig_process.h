@@ -29,6 +29,8 @@ public:
 
     // Ends flrig at once (SIGKILL), as when it crashes.
     void kill();
+    // flrig itself, to stop and continue it as when it hangs.
+    ChildProcess& process() { return *flrig_; }
     // Starts it again with the same settings.
     void start();
 

@@ -218,6 +218,55 @@ TEST(FlrigGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
 }
 
+// A frame whose call went out but got no answer within the write's limit: the panel cannot tell
+// whether flrig will still write it, and says so. What the radio gets afterwards is what the text
+// warned of: the frame at most once, or (when flrig was only waiting for a silent radio, its
+// poll holding the line past the limit) exactly once, once flrig gives up waiting.
+TEST(FlrigTimesOut, APressSaysTheFrameMayStillReachTheRadioAndItDoesAtMostOnce) {
+    E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
+    E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
+    const struct {
+        const char* what;
+        bool stop_flrig;  // else the radio stops answering
+        int least, most;  // how often the frame reaches the radio afterwards
+    } cases[] = {
+        {"flrig hangs", true, 0, 1},
+        {"the radio goes silent under flrig's poll", false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RadioHeldByFlrig radio("857", "FT-857D");
+        PanelProcess panel;
+        ChildProcess& stopped = c.stop_flrig ? radio.flrig->process() : radio.rig->process();
+        // The press may still find flrig between two polls: then it goes through, and the
+        // next round tries again.
+        bool timed_out = false;
+        for (int round = 0; round < 5 && !timed_out; ++round) {
+            ASSERT_EQ(panel.open(radio.flrig->name()), "Port is openned");
+            stopped.signal(SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::string answer = panel.press("btnRigModeCw");
+            stopped.signal(SIGCONT);
+            timed_out = answer == "ok Write timed out: the command may still reach the radio";
+            if (!timed_out) {
+                EXPECT_EQ(answer, "ok Port is openned");
+            }
+            int arrived = 0;
+            const auto deadline = Clock::now() + std::chrono::seconds(3);
+            while (Clock::now() < deadline) {
+                const auto report = radio.rig->next(std::chrono::milliseconds(300));
+                if (!report || isPoll(report->bytes)) continue;
+                EXPECT_EQ(report->bytes, "02 00 00 00 07") << report->line;
+                ++arrived;
+            }
+            EXPECT_GE(arrived, timed_out ? c.least : 1) << answer;
+            EXPECT_LE(arrived, timed_out ? c.most : 1) << answer;
+            panel.press("btnCloseComPort");
+        }
+        EXPECT_TRUE(timed_out) << "flrig answered every press in time";
+    }
+}
+
 TEST(OpeningFlrig, EachFailureSaysWhyAndTheWindowGoesOn) {
     E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
     E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
