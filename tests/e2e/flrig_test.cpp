@@ -166,13 +166,19 @@ TEST_P(FlrigPacing, TwoHundredPressesFromTwoPortsReachTheRadioInOrderAndSpaced) 
 
     ASSERT_EQ(arrived.size(), sent.size()) << "the radio got fewer frames than were sent";
     std::vector<long> gaps_in_runs;
+    long least_after_frequency = -1;  // the shortest gap after a set-frequency frame
     for (std::size_t i = 0; i < arrived.size(); ++i) {
         SCOPED_TRACE(arrived[i].line);
         EXPECT_FALSE(arrived[i].torn);
         EXPECT_EQ(arrived[i].bytes, sent[i]) << "frame " << i;
         for (const std::string& warning : arrived[i].warnings) ADD_FAILURE() << warning;
         if (i > 0 && i % kRun != 0) {
-            gaps_in_runs.push_back(msOfDay(arrived[i].line) - msOfDay(arrived[i - 1].line));
+            const long gap = msOfDay(arrived[i].line) - msOfDay(arrived[i - 1].line);
+            gaps_in_runs.push_back(gap);
+            if (arrived[i - 1].bytes.substr(12) == "01" &&
+                (least_after_frequency < 0 || gap < least_after_frequency)) {
+                least_after_frequency = gap;
+            }
         }
     }
     // The measure: how far apart the radio's log shows the panel's frames within the runs.
@@ -182,8 +188,9 @@ TEST_P(FlrigPacing, TwoHundredPressesFromTwoPortsReachTheRadioInOrderAndSpaced) 
               << ": " << gaps_in_runs.size()
               << " gaps between the panel's frames at the radio: min " << gaps_in_runs.front()
               << " ms, median " << gaps_in_runs[gaps_in_runs.size() / 2] << " ms, max "
-              << gaps_in_runs.back() << " ms; flrig polled " << polls << " times meanwhile, "
-              << polls_warned << " of its polls warned\n";
+              << gaps_in_runs.back() << " ms (after a set-frequency frame " << least_after_frequency
+              << " ms at least); flrig polled " << polls << " times meanwhile, " << polls_warned
+              << " of its polls warned\n";
     EXPECT_GT(polls, 0) << "flrig did not poll while the panel sent";
 }
 
