@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string_view>
+#include <thread>
 
+#include "cat/chart.h"
 #include "platform/network_line.h"
 #include "platform/tcp_connection.h"
 
@@ -22,6 +25,10 @@ QString notFlrigText(const std::string& said) {
 }
 
 QString noRadioText() { return QStringLiteral("flrig has no radio connected"); }
+
+// What flrig 2 names as its transceiver until one is chosen; it then answers every frame with
+// OK and sends it nowhere.
+constexpr std::string_view kNoTransceiver = "NONE";
 
 }  // namespace
 
@@ -56,13 +63,18 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
             case Call::Outcome::Answered:
                 break;
         }
-        if (c.response.status() != 200 || c.answer.kind != XmlRpcAnswer::Kind::String) {
+        if (c.response.status() != 200 || c.answer.kind != XmlRpcAnswer::Kind::Value ||
+            c.answer.value.type != XmlRpcValue::Type::String) {
             return {LineError::OpenFailed, c.response.status() != 200
                                                ? notFlrigText(c.response.statusLine())
                                                : QStringLiteral("the server is not flrig")};
         }
-        if (std::string(method) == "rig.get_xcvr" && c.answer.text.empty()) {
-            return {LineError::OpenFailed, noRadioText()};
+        if (std::string(method) == "rig.get_xcvr") {
+            if (c.answer.value.text.empty()) return {LineError::OpenFailed, noRadioText()};
+            if (c.answer.value.text == kNoTransceiver) {
+                return {LineError::OpenFailed,
+                        QStringLiteral("flrig has no transceiver configured")};
+            }
         }
         return {};
     };
@@ -81,39 +93,62 @@ void FlrigLine::close() {
     fd_.reset();
     open_ = false;
     broken_.clear();
+    // next_frame_at_ stays: the radio does not see the close.
 }
 
 LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
     if (!open_) return {LineError::NotOpen, QStringLiteral("port is not open")};
     if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
+    if (next_frame_at_) std::this_thread::sleep_until(*next_frame_at_);
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     Call c = call("rig.cat_priority", flrigHexFrame(data, size), deadline, kWriteTimeoutMs);
+    // The frame's opcode is its last byte.
+    const auto spacing = cat::panel_spacing_after(size > 0 ? data[size - 1] : 0);
+    LineResult result;
     switch (c.outcome) {
         case Call::Outcome::Failed:
             // A connection that did not come up in time is flrig not answering, in ms here.
             if (c.failure.detail != noAnswerText(kWriteTimeoutMs)) {
                 markBroken(c.failure.detail);
-                return {LineError::WriteFailed, broken_};
+                result = {LineError::WriteFailed, broken_};
+                break;
             }
             [[fallthrough]];
         case Call::Outcome::TimedOut:
             markBroken(QStringLiteral("flrig did not answer within %1 ms").arg(kWriteTimeoutMs));
-            return {LineError::Timeout, broken_};
+            result = {LineError::Timeout, broken_};
+            break;
         case Call::Outcome::NotHttp:
             markBroken(notFlrigText(c.response.said()));
-            return {LineError::WriteFailed, broken_};
-        case Call::Outcome::Answered:
+            result = {LineError::WriteFailed, broken_};
             break;
+        case Call::Outcome::Answered: {
+            const XmlRpcAnswer& answer = c.answer;
+            if (answer.kind == XmlRpcAnswer::Kind::Value && answer.value.isString("OK")) {
+                next_frame_at_ = Clock::now() + spacing;
+                return {};
+            }
+            // flrig answers 0, and a refusal is a fault, without writing the frame.
+            if (answer.kind == XmlRpcAnswer::Kind::Value &&
+                answer.value.type == XmlRpcValue::Type::Integer && answer.value.integer == 0) {
+                return {LineError::WriteFailed, noRadioText()};
+            }
+            if (answer.kind == XmlRpcAnswer::Kind::Fault) {
+                return {LineError::WriteFailed, QStringLiteral("flrig refused the frame (%1)")
+                                                    .arg(serverWords(answer.fault_text))};
+            }
+            result = {LineError::WriteFailed,
+                      QStringLiteral("flrig answered the frame with something else")};
+            break;
+        }
     }
-    if (c.answer.kind == XmlRpcAnswer::Kind::String && c.answer.text == "OK") return {};
-    if (c.answer.kind == XmlRpcAnswer::Kind::Integer && c.answer.number == 0) {
-        return {LineError::WriteFailed, noRadioText()};
+    // flrig may have the frame once the whole call reached it; the next frame keeps its
+    // distance from it in case it went out just now.
+    if (c.request_sent) {
+        result.may_still_arrive = true;
+        next_frame_at_ = Clock::now() + spacing;
     }
-    if (c.answer.kind == XmlRpcAnswer::Kind::Fault) {
-        return {LineError::WriteFailed,
-                QStringLiteral("flrig refused the frame (%1)").arg(serverWords(c.answer.text))};
-    }
-    return {LineError::WriteFailed, QStringLiteral("flrig answered the frame with something else")};
+    return result;
 }
 
 LineResult FlrigLine::reconnect(Clock::time_point deadline, int timeout_ms) {
@@ -158,6 +193,7 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
         c.outcome = Call::Outcome::TimedOut;
         return c;
     }
+    c.request_sent = true;
     for (;;) {
         const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
         if (got.timed_out) {
@@ -173,6 +209,11 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
         }
         switch (c.response.feed(buffer, got.count)) {
             case HttpResponseReader::State::Incomplete:
+                // A server that keeps sending, however slowly, is still held to the deadline.
+                if (Clock::now() >= deadline) {
+                    c.outcome = Call::Outcome::TimedOut;
+                    return c;
+                }
                 continue;
             case HttpResponseReader::State::NotHttp:
                 c.outcome = Call::Outcome::NotHttp;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -35,12 +36,14 @@ FlrigProcess::FlrigProcess(const std::string& device, const std::string& xcvr)
     home_ = pattern;
     const std::string config = home_ + "/flrig-config";
     std::filesystem::create_directory(config);
-    writePrefs(config + "/flrig.prefs", "flrig", "xcvr_name:" + xcvr + "\n");
-    // comm_baudrate is the place in flrig's list of rates: 4 is 4800.
-    writePrefs(config + "/" + xcvr + ".prefs", xcvr,
-               "version:1.4.7\nxcvr_serial_port:" + device +
-                   "\ncomm_baudrate:4\ncomm_stopbits:2\nptt_via_cat:1\nxmlport:" +
-                   std::to_string(kFlrigPort) + "\n");
+    if (!xcvr.empty()) {
+        writePrefs(config + "/flrig.prefs", "flrig", "xcvr_name:" + xcvr + "\n");
+        // comm_baudrate is the place in flrig's list of rates: 4 is 4800.
+        writePrefs(config + "/" + xcvr + ".prefs", xcvr,
+                   "version:1.4.7\nxcvr_serial_port:" + device +
+                       "\ncomm_baudrate:4\ncomm_stopbits:2\nptt_via_cat:1\nxmlport:" +
+                       std::to_string(kFlrigPort) + "\n");
+    }
 
     // The X server says its display on standard output once it is ready.
     xvfb_ = std::make_unique<ChildProcess>(
@@ -66,6 +69,12 @@ FlrigProcess::~FlrigProcess() {
 
 bool FlrigProcess::listening() const { return acceptsConnections(kFlrigPort); }
 
+bool FlrigProcess::saidNoPort() const {
+    std::ifstream log(home_ + "/flrig-config/debug_log.txt");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    return text.find("No comm port") != std::string::npos;
+}
+
 void FlrigProcess::kill() {
     if (!flrig_) return;
     flrig_->signal(SIGKILL);
@@ -83,7 +92,7 @@ void FlrigProcess::start() {
                                                 "DISPLAY=\"$1\" HOME=\"$2\" exec /usr/bin/flrig "
                                                 "--config-dir \"$2/flrig-config/\" >/dev/null 2>&1",
                                                 "flrig", display_, home_});
-        const auto serving = [this] { return listening(); };
+        const auto serving = [this] { return listening() || (xcvr_.empty() && saidNoPort()); };
         if (flrig_->waitUntil(serving, std::chrono::seconds(15), std::chrono::milliseconds(100))) {
             return;
         }

@@ -14,6 +14,9 @@ namespace e2e {
 // flrig's own port, 12345 — so each test that runs it runs in a network namespace of its own.
 class FlrigProcess {
 public:
+    // An empty `xcvr` starts flrig as a fresh install does: no preference files, no transceiver
+    // chosen. It has started once it serves (flrig 2) or has logged that it has no port
+    // (flrig 1.4.7, which then serves nothing).
     FlrigProcess(const std::string& device, const std::string& xcvr);
     // Stops flrig and its X server and removes the home.
     ~FlrigProcess();
@@ -26,10 +29,14 @@ public:
 
     // Ends flrig at once (SIGKILL), as when it crashes.
     void kill();
+    // flrig itself, to stop and continue it as when it hangs.
+    ChildProcess& process() { return *flrig_; }
     // Starts it again with the same settings.
     void start();
 
 private:
+    bool saidNoPort() const;
+
     std::string device_;
     std::string xcvr_;
     std::string home_;

@@ -8,9 +8,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QString>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 #include "flrig_process.h"
@@ -18,6 +24,7 @@
 #include "other_server.h"
 #include "panel_process.h"
 #include "peer_program.h"
+#include "platform/port.h"
 #include "rig_peers.h"
 #include "rig_process.h"
 #include "rigctld_process.h"
@@ -27,9 +34,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::vector<std::string> rigArguments(const char* rig_model, bool acknowledges) {
+    std::vector<std::string> args{"--model", rig_model};
+    if (!acknowledges) args.push_back("--no-ack");
+    return args;
+}
+
 struct RadioHeldByFlrig {
-    RadioHeldByFlrig(const char* rig_model, const char* xcvr)
-        : rig(std::make_unique<RigProcess>(std::vector<std::string>{"--model", rig_model})),
+    RadioHeldByFlrig(const char* rig_model, const char* xcvr, bool acknowledges = true)
+        : rig(std::make_unique<RigProcess>(rigArguments(rig_model, acknowledges))),
           flrig(std::make_unique<FlrigProcess>(rig->port(), xcvr)) {
         awaitPolling();
     }
@@ -75,6 +88,120 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_pair(std::string("817"), std::string("FT-817"))),
     [](const auto& info) { return std::string("FT") + info.param.first; });
 
+// The time of day of a line of the radio's log ("HH:MM:SS.mmm  ..."), in ms.
+long msOfDay(const std::string& line) {
+    const auto number = [&](std::size_t at, std::size_t digits) {
+        return std::stol(line.substr(at, digits));
+    };
+    return ((number(0, 2) * 60 + number(3, 2)) * 60 + number(6, 2)) * 1000 + number(9, 3);
+}
+
+std::vector<std::uint8_t> frameOf(const std::string& hex) {
+    std::vector<std::uint8_t> frame;
+    for (std::size_t at = 0; at < hex.size(); at += 3) {
+        frame.push_back(static_cast<std::uint8_t>(std::stoul(hex.substr(at, 2), nullptr, 16)));
+    }
+    return frame;
+}
+
+struct FlrigRadio {
+    const char* rig_model;
+    const char* xcvr;
+    bool acknowledges;
+};
+
+void PrintTo(const FlrigRadio& radio, std::ostream* out) {
+    *out << radio.xcvr << (radio.acknowledges ? "" : " --no-ack");
+}
+
+class FlrigPacing : public ::testing::TestWithParam<FlrigRadio> {};
+
+// One operator at two panels (two port objects here): runs of ten presses as fast as the panel
+// takes them in one, then a turn to the other, while flrig polls the radio all along. Every frame
+// reaches the radio exactly and in order, and none so soon after the panel's frame before it
+// that the radio may drop it, though flrig holds a frame while its own poll has the line.
+TEST_P(FlrigPacing, TwoHundredPressesFromTwoPortsReachTheRadioInOrderAndSpaced) {
+    E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
+    E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
+    RadioHeldByFlrig radio(GetParam().rig_model, GetParam().xcvr, GetParam().acknowledges);
+    platform::Port ports[2];
+    for (platform::Port& port : ports) {
+        ASSERT_TRUE(port.open(QString::fromStdString(radio.flrig->name()), 4800).ok());
+    }
+    constexpr int kPresses = 200;
+    constexpr int kRun = 10;
+
+    // The radio's log is read while the presses go on, so that it never waits for its reader.
+    struct Arrived {
+        std::string bytes, line;
+        std::vector<std::string> warnings;
+        bool torn = false;
+    };
+    std::vector<Arrived> arrived;
+    int polls = 0;
+    int polls_warned = 0;
+    std::thread reader([&] {
+        while (arrived.size() < kPresses) {
+            const auto report = radio.rig->next(std::chrono::seconds(10));
+            if (!report) return;
+            if (isPoll(report->bytes)) {
+                ++polls;
+                if (!report->warnings.empty()) ++polls_warned;
+                if (!torn(*report)) continue;
+            }
+            arrived.push_back({report->bytes, report->line, report->warnings, torn(*report)});
+        }
+    });
+    std::vector<std::string> sent;
+    for (int i = 0; i < kPresses; ++i) {
+        if (i > 0 && i % kRun == 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const std::string bytes = kEveryPress[i % std::size(kEveryPress)].bytes;
+        const std::vector<std::uint8_t> frame = frameOf(bytes);
+        const platform::LineResult written =
+            ports[(i / kRun) % 2].write(frame.data(), frame.size());
+        EXPECT_TRUE(written.ok()) << "press " << i << ": " << written.detail.toStdString();
+        sent.push_back(bytes);
+    }
+    reader.join();
+
+    ASSERT_EQ(arrived.size(), sent.size()) << "the radio got fewer frames than were sent";
+    std::vector<long> gaps_in_runs;
+    long least_after_frequency = -1;  // the shortest gap after a set-frequency frame
+    for (std::size_t i = 0; i < arrived.size(); ++i) {
+        SCOPED_TRACE(arrived[i].line);
+        EXPECT_FALSE(arrived[i].torn);
+        EXPECT_EQ(arrived[i].bytes, sent[i]) << "frame " << i;
+        for (const std::string& warning : arrived[i].warnings) ADD_FAILURE() << warning;
+        if (i > 0 && i % kRun != 0) {
+            const long gap = msOfDay(arrived[i].line) - msOfDay(arrived[i - 1].line);
+            gaps_in_runs.push_back(gap);
+            if (arrived[i - 1].bytes.substr(12) == "01" &&
+                (least_after_frequency < 0 || gap < least_after_frequency)) {
+                least_after_frequency = gap;
+            }
+        }
+    }
+    // The measure: how far apart the radio's log shows the panel's frames within the runs.
+    std::sort(gaps_in_runs.begin(), gaps_in_runs.end());
+    ASSERT_FALSE(gaps_in_runs.empty());
+    std::cout << "FT-" << GetParam().rig_model << (GetParam().acknowledges ? "" : " --no-ack")
+              << ": " << gaps_in_runs.size()
+              << " gaps between the panel's frames at the radio: min " << gaps_in_runs.front()
+              << " ms, median " << gaps_in_runs[gaps_in_runs.size() / 2] << " ms, max "
+              << gaps_in_runs.back() << " ms (after a set-frequency frame " << least_after_frequency
+              << " ms at least); flrig polled " << polls << " times meanwhile, " << polls_warned
+              << " of its polls warned\n";
+    EXPECT_GT(polls, 0) << "flrig did not poll while the panel sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, FlrigPacing,
+                         ::testing::Values(FlrigRadio{"857", "FT-857D", true},
+                                           FlrigRadio{"817", "FT-817", false}),
+                         [](const auto& info) {
+                             return std::string("FT") + info.param.rig_model +
+                                    (info.param.acknowledges ? "" : "NoAck");
+                         });
+
 TEST(FlrigGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
     E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
@@ -96,6 +223,55 @@ TEST(FlrigGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     const auto report = nextPanelFrame(*radio.rig);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
+}
+
+// A frame whose call went out but got no answer within the write's limit: the panel cannot tell
+// whether flrig will still write it, and says so. What the radio gets afterwards is what the text
+// warned of: the frame at most once, or (when flrig was only waiting for a silent radio, its
+// poll holding the line past the limit) exactly once, once flrig gives up waiting.
+TEST(FlrigTimesOut, APressSaysTheFrameMayStillReachTheRadioAndItDoesAtMostOnce) {
+    E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
+    E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
+    const struct {
+        const char* what;
+        bool stop_flrig;  // else the radio stops answering
+        int least, most;  // how often the frame reaches the radio afterwards
+    } cases[] = {
+        {"flrig hangs", true, 0, 1},
+        {"the radio goes silent under flrig's poll", false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RadioHeldByFlrig radio("857", "FT-857D");
+        PanelProcess panel;
+        ChildProcess& stopped = c.stop_flrig ? radio.flrig->process() : radio.rig->process();
+        // The press may still find flrig between two polls: then it goes through, and the
+        // next round tries again.
+        bool timed_out = false;
+        for (int round = 0; round < 5 && !timed_out; ++round) {
+            ASSERT_EQ(panel.open(radio.flrig->name()), "Port is openned");
+            stopped.signal(SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::string answer = panel.press("btnRigModeCw");
+            stopped.signal(SIGCONT);
+            timed_out = answer == "ok Write timed out: the command may still reach the radio";
+            if (!timed_out) {
+                EXPECT_EQ(answer, "ok Port is openned");
+            }
+            int arrived = 0;
+            const auto deadline = Clock::now() + std::chrono::seconds(3);
+            while (Clock::now() < deadline) {
+                const auto report = radio.rig->next(std::chrono::milliseconds(300));
+                if (!report || isPoll(report->bytes)) continue;
+                EXPECT_EQ(report->bytes, "02 00 00 00 07") << report->line;
+                ++arrived;
+            }
+            EXPECT_GE(arrived, timed_out ? c.least : 1) << answer;
+            EXPECT_LE(arrived, timed_out ? c.most : 1) << answer;
+            panel.press("btnCloseComPort");
+        }
+        EXPECT_TRUE(timed_out) << "flrig answered every press in time";
+    }
 }
 
 TEST(OpeningFlrig, EachFailureSaysWhyAndTheWindowGoesOn) {
@@ -138,6 +314,32 @@ TEST(OpeningFlrig, EachFailureSaysWhyAndTheWindowGoesOn) {
     const auto report = nextPanelFrame(*radio.rig);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->bytes, "08 00 00 00 07");
+}
+
+// The first number of `flrig --version` ("Version: 1.4.7").
+int flrigMajorVersion() {
+    ChildProcess version("/usr/bin/flrig", {"--version"});
+    const auto line = version.readLine(std::chrono::seconds(10));
+    version.waitExit(std::chrono::seconds(5));
+    const std::string head = "Version: ";
+    if (!line || line->rfind(head, 0) != 0) return 0;
+    return std::stoi(line->substr(head.size()));
+}
+
+TEST(OpeningFlrig, AFreshFlrigWithoutATransceiverIsRefused) {
+    E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
+    E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
+    FlrigProcess flrig("", "");
+    // flrig 1.4.7 serves nothing until a transceiver is chosen; flrig 2 serves, naming it NONE,
+    // and would take every frame and send it nowhere.
+    const bool serves = flrigMajorVersion() >= 2;
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (serves && !flrig.listening() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    PanelProcess panel;
+    const std::string why = serves ? "flrig has no transceiver configured" : "connection refused";
+    EXPECT_EQ(panel.open(flrig.name()), "Can't open " + flrig.name() + ": " + why);
 }
 
 }  // namespace

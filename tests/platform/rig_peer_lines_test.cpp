@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "loopback_peer.h"
@@ -93,22 +96,222 @@ std::string flrigAnswer(const std::string& value) {
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// A server that sends a head without end, and what the line says it said (its first 80
+// characters, the line end as a space).
+const std::string kFloodingHead = "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(64 * 1024, 'a');
+const QString kFloodedText =
+    QStringLiteral("the server is not flrig (it said \"HTTP/1.1 200 OK X-Pad: ") +
+    QString(80 - 23, QLatin1Char('a')) + QStringLiteral("\")");
+
 QString flrigName(const LoopbackPeer& peer) {
     return QStringLiteral("flrig://127.0.0.1:") + QString::fromStdString(peer.port());
 }
 
-TEST(FlrigLine, FrameAnsweredWithZeroSaysTheRadioIsGone) {
-    LoopbackPeer peer(
-        "127.0.0.1",
-        scripted({flrigAnswer("<value>1.4.7</value>"), flrigAnswer("<value>FT-857D</value>"),
-                  flrigAnswer("<value><i4>0</i4></value>"), flrigAnswer("<value>OK</value>")},
-                 "</methodCall>"));
+// A stand-in for flrig's server that plays one step for each call, on the connection the call
+// comes on (the line makes one for each), and keeps what each call asked for and when it came.
+class FlrigScript {
+public:
+    struct Step {
+        enum class Kind { Answer, Silent, HangUp, Drip } kind = Kind::Answer;
+        std::string bytes;  // Answer: all of it; Drip: the head, then a byte every 20 ms
+        std::chrono::milliseconds hold{0};  // Answer: held this long first, as flrig may
+    };
+    struct Received {
+        std::string method_and_parameter;          // "rig.cat_priority x08x00x00x00x07"
+        std::chrono::steady_clock::time_point at;  // when it had come whole
+        std::chrono::steady_clock::time_point answered_at;
+    };
+
+    explicit FlrigScript(std::vector<Step> steps)
+        : state_(std::make_shared<State>()),
+          peer_("127.0.0.1", [state = state_, steps = std::move(steps)](int& fd) {
+              const std::string request = readUntil(fd, "</methodCall>");
+              if (request.empty()) return;
+              Received got{callOf(request), std::chrono::steady_clock::now(), {}};
+              std::size_t index = 0;
+              {
+                  std::lock_guard<std::mutex> lock(state->mutex);
+                  index = state->received.size();
+                  state->received.push_back(got);
+              }
+              if (index >= steps.size()) return;
+              const Step& step = steps[index];
+              switch (step.kind) {
+                  case Step::Kind::Answer:
+                      std::this_thread::sleep_for(step.hold);
+                      testsupport::writeAll(fd, step.bytes);
+                      break;
+                  case Step::Kind::Silent:
+                      testsupport::readSome(fd);  // until the client gives up
+                      break;
+                  case Step::Kind::HangUp:
+                      break;
+                  case Step::Kind::Drip:
+                      testsupport::writeAll(fd, step.bytes);
+                      // At most 10 s, however long the client keeps reading.
+                      for (int i = 0; i < 500 && testsupport::writeAll(fd, "a"); ++i) {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                      }
+                      break;
+              }
+              std::lock_guard<std::mutex> lock(state->mutex);
+              state->received[index].answered_at = std::chrono::steady_clock::now();
+          }) {}
+
+    QString name() const { return QStringLiteral("flrig://127.0.0.1:") + port(); }
+    QString port() const { return QString::fromStdString(peer_.port()); }
+    // What came, once `count` calls have been answered.
+    std::vector<Received> received(long count) {
+        EXPECT_TRUE(peer_.waitAnswered(count)) << "the server was not called " << count << " times";
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->received;
+    }
+    std::vector<std::string> calls(long count) {
+        std::vector<std::string> names;
+        for (const Received& r : received(count)) names.push_back(r.method_and_parameter);
+        return names;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::vector<Received> received;
+    };
+    static std::string between(const std::string& text, const std::string& from,
+                               const std::string& to) {
+        const auto start = text.find(from);
+        if (start == std::string::npos) return {};
+        const auto end = text.find(to, start + from.size());
+        return text.substr(start + from.size(), end - start - from.size());
+    }
+    static std::string callOf(const std::string& request) {
+        const std::string parameter = between(request, "<string>", "</string>");
+        return between(request, "<methodName>", "</methodName>") +
+               (parameter.empty() ? "" : " " + parameter);
+    }
+
+    std::shared_ptr<State> state_;
+    LoopbackPeer peer_;
+};
+
+using Step = FlrigScript::Step;
+
+Step answer(const std::string& value, std::chrono::milliseconds hold = {}) {
+    return {Step::Kind::Answer, flrigAnswer(value), hold};
+}
+Step step(Step::Kind kind, const std::string& bytes = {}) {
+    return {kind, bytes, std::chrono::milliseconds(0)};
+}
+
+// An flrig that opens: its version, then its transceiver.
+std::vector<Step> opened(std::vector<Step> then) {
+    std::vector<Step> steps{answer("<value>1.4.7</value>"), answer("<value>FT-857D</value>")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+const std::string kFrameCall = "rig.cat_priority x08x00x00x00x07";
+
+// How each answer to a frame, or none, is told, whether flrig may still have the frame, and
+// whether the next frame goes through the same session; the server sees each call whole.
+TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
+    const std::string fault_body =
+        "<?xml version=\"1.0\"?><methodResponse><fault><value><struct><member><name>faultCode"
+        "</name><value><i4>-1</i4></value></member><member><name>faultString</name><value>"
+        "rig.cat_priority: unknown method name</value></member></struct></value></fault>"
+        "</methodResponse>";
+    const struct {
+        const char* what;
+        Step step;
+        LineError error;
+        QString detail;
+        bool may_still_arrive;
+        bool next_goes;  // the next frame is sent and answered in the same session
+    } cases[] = {
+        {"flrig without its radio", answer("<value><i4>0</i4></value>"), LineError::WriteFailed,
+         QStringLiteral("flrig has no radio connected"), false, true},
+        {"a refusal",
+         step(Step::Kind::Answer, "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                      std::to_string(fault_body.size()) + "\r\n\r\n" + fault_body),
+         LineError::WriteFailed,
+         QStringLiteral("flrig refused the frame (rig.cat_priority: unknown method name)"), false,
+         true},
+        {"another answer", answer("<value><i4>1</i4></value>"), LineError::WriteFailed,
+         QStringLiteral("flrig answered the frame with something else"), true, true},
+        {"no answer", step(Step::Kind::Silent), LineError::Timeout,
+         QStringLiteral("flrig did not answer within 500 ms"), true, false},
+        {"hung up", step(Step::Kind::HangUp), LineError::WriteFailed,
+         QStringLiteral("the server closed the connection"), true, false},
+        {"not HTTP", step(Step::Kind::Answer, "SSH-2.0-OpenSSH_9.2p1\r\n"), LineError::WriteFailed,
+         QStringLiteral("the server is not flrig (it said \"SSH-2.0-OpenSSH_9.2p1\")"), true,
+         false},
+        {"a head that floods", step(Step::Kind::Answer, kFloodingHead), LineError::WriteFailed,
+         kFloodedText, true, false},
+        {"a body that drips",
+         step(Step::Kind::Drip, "HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n"),
+         LineError::Timeout, QStringLiteral("flrig did not answer within 500 ms"), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlrigScript flrig(opened({c.step, answer("<value>OK</value>")}));
+        FlrigLine line;
+        ASSERT_TRUE(line.open(flrig.name(), 4800).ok());
+        const auto start = std::chrono::steady_clock::now();
+        const LineResult failed = line.write(kFrame, sizeof kFrame);
+        // The write's limit holds whatever the server does (a loose bound: a loaded machine).
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+        EXPECT_EQ(failed.error, c.error);
+        EXPECT_EQ(failed.detail, c.detail) << failed.detail.toStdString();
+        EXPECT_EQ(failed.may_still_arrive, c.may_still_arrive);
+        const LineResult next = line.write(kFrame, sizeof kFrame);
+        EXPECT_EQ(next.ok(), c.next_goes) << next.detail.toStdString();
+        if (!c.next_goes) {
+            EXPECT_EQ(next.detail, c.detail);  // said again, nothing sent
+        }
+        line.close();
+        const long calls = c.next_goes ? 4 : 3;
+        std::vector<std::string> expected{"main.get_version", "rig.get_xcvr", kFrameCall};
+        if (c.next_goes) expected.push_back(kFrameCall);
+        EXPECT_EQ(flrig.calls(calls), expected);
+    }
+}
+
+TEST(FlrigLine, AFrameThatCouldNotBeSentNeverArrivesLater) {
+    auto flrig = std::make_unique<FlrigScript>(opened({}));
     FlrigLine line;
-    ASSERT_TRUE(line.open(flrigName(peer), 4800).ok());
-    const LineResult lost = line.write(kFrame, sizeof kFrame);
-    EXPECT_EQ(lost.error, LineError::WriteFailed);
-    EXPECT_EQ(lost.detail, QStringLiteral("flrig has no radio connected"));
-    EXPECT_TRUE(line.write(kFrame, sizeof kFrame).ok());
+    ASSERT_TRUE(line.open(flrig->name(), 4800).ok());
+    const QString port = flrig->port();
+    flrig.reset();  // nobody listens any more
+    const LineResult failed = line.write(kFrame, sizeof kFrame);
+    EXPECT_EQ(failed.error, LineError::WriteFailed);
+    EXPECT_EQ(failed.detail, QStringLiteral("connection refused"));
+    EXPECT_FALSE(failed.may_still_arrive);
+}
+
+// flrig writes a frame only once its own poll has the radio's line free, and then answers: the
+// next frame keeps its spacing from that answer, not from the start of the call.
+TEST(FlrigLine, TheNextFrameKeepsItsSpacingFromFlrigsAnswer) {
+    const std::uint8_t kSetFrequency[] = {0x14, 0x57, 0x25, 0x00, 0x01};
+    const struct {
+        const std::uint8_t* first;
+        std::chrono::milliseconds spacing;
+    } cases[] = {
+        {kFrame, std::chrono::milliseconds(100)},
+        {kSetFrequency, std::chrono::milliseconds(200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacing.count());
+        // The first frame held 80 ms, as behind a poll.
+        FlrigScript flrig(opened({answer("<value>OK</value>", std::chrono::milliseconds(80)),
+                                  answer("<value>OK</value>")}));
+        FlrigLine line;
+        ASSERT_TRUE(line.open(flrig.name(), 4800).ok());
+        ASSERT_TRUE(line.write(c.first, 5).ok());
+        ASSERT_TRUE(line.write(kFrame, sizeof kFrame).ok());
+        const auto got = flrig.received(4);
+        ASSERT_EQ(got.size(), 4u);
+        EXPECT_GE(got[3].at - got[2].answered_at, c.spacing);
+    }
 }
 
 // What each program says that ends the opening, and how the line words it.
@@ -138,6 +341,13 @@ TEST(RigPeerLine, OpenFailsSayingWhy) {
          true,
          {flrigAnswer("<value>1.4.7</value>"), flrigAnswer("<value></value>")},
          QStringLiteral("flrig has no radio connected")},
+        // flrig 2 names its transceiver NONE until one is chosen, and sends frames nowhere.
+        {"flrig 2 without a transceiver",
+         true,
+         {flrigAnswer("<value>2.0.05</value>"), flrigAnswer("<value>NONE</value>")},
+         QStringLiteral("flrig has no transceiver configured")},
+        // Held to the opening's limit, and told by what it said.
+        {"a server that floods", true, {kFloodingHead}, kFloodedText},
         {"a fault is not flrig",
          true,
          {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(fault_body.size()) + "\r\n\r\n" +

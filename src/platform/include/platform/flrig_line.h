@@ -18,8 +18,9 @@ namespace platform {
 
 // The radio through flrig, which holds its port and shares it with fldigi, WSJT-X and the like
 // over XML-RPC (flrig://HOST[:PORT], 12345 by default). Each frame goes as one rig.cat_priority
-// call, on a connection of its own, which flrig puts on the radio's line ahead of its own polling
-// and answers at once; the rate is flrig's own, the one given at open is kept only to be reported.
+// call, on a connection of its own: flrig waits until its own poll of the radio is done, writes
+// the frame to the radio's line and then answers. The rate is flrig's own; the one given at open
+// is kept only to be reported.
 class FlrigLine : public Line {
 public:
     // The most an open may take: name look-up, connecting and the checks together.
@@ -31,23 +32,30 @@ public:
     FlrigLine& operator=(const FlrigLine&) = delete;
 
     // Connects and checks, with calls that put nothing on the radio's line, that the server is
-    // flrig (main.get_version) and has a radio connected (rig.get_xcvr). Failures say why:
+    // flrig (main.get_version) and has a transceiver (rig.get_xcvr). Failures say why:
     // "connection refused", "no such host", "no answer within 3 s", "the server is not flrig
-    // (...)", "flrig has no radio connected".
+    // (...)", "flrig has no transceiver configured" (flrig 2 names none as NONE), "flrig has no
+    // radio connected" (it names none at all).
     LineResult open(const QString& name, std::int32_t baud_rate) override;
     void close() override;
     bool isOpen() const override { return open_; }
     QString name() const override { return name_; }
     std::int32_t baudRate() const override { return baud_rate_; }
 
-    // Calls rig.cat_priority with the frame and waits for flrig's answer, within
-    // kWriteTimeoutMs: none is a Timeout and ends the session (a late answer would be taken for
-    // the next call's); 0 instead of "OK" means flrig has lost its radio.
+    // First waits until the frame before has had its spacing (cat::panel_spacing_after() of its
+    // opcode) since flrig answered it: flrig may have held that frame behind its own poll, so
+    // only its answer tells when it reached the radio. Then calls rig.cat_priority with the
+    // frame and waits for flrig's answer, within kWriteTimeoutMs. None is a Timeout and ends
+    // the session (a late answer would be taken for the next call's); 0 instead of "OK" means
+    // flrig has lost its radio. Once the whole call has gone out, a failure is
+    // may_still_arrive: flrig may have the frame. Before, the connection is reset and nothing
+    // of the call leaves later.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:
     struct Call {
         enum class Outcome { Answered, NotHttp, TimedOut, Failed } outcome = Outcome::Failed;
+        bool request_sent = false;  // all of it went to the connection
         HttpResponseReader response;
         XmlRpcAnswer answer;
         LineResult failure;  // when Failed: why, in the network lines' words
@@ -64,6 +72,8 @@ private:
     QString name_;
     std::int32_t baud_rate_ = 0;
     QString broken_;
+    // When the next frame may go: the spacing after the last one flrig took or may have taken.
+    std::optional<posix::Clock::time_point> next_frame_at_;
 };
 
 }  // namespace platform
