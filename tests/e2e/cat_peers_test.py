@@ -268,10 +268,14 @@ def case_flrig(rig_path, model):
     with open(os.path.join(config, "flrig.prefs"), "w") as f:
         f.write(PREFS_HEAD.format("flrig") + f"xcvr_name:{xcvr}\n")
     with open(os.path.join(config, xcvr + ".prefs"), "w") as f:
-        # comm_baudrate is the index in flrig's list of rates: 4 is 4800.
+        # One file for flrig 1.4.7 (Debian 12) and 2.0 (Debian 13). The rate is the index in
+        # flrig's list of rates (0 is 300, 4 is 4800, 5 is 9600, 7 is 38400): 1.4.7 reads it and
+        # the stop bits as comm_*, 2.0 as serial_* (its stop bits only beside its rate; without
+        # them it runs the line at 300 baud). 2.0 ignores the whole file without a version.
         f.write(PREFS_HEAD.format(xcvr) +
                 f"version:1.4.7\nxcvr_serial_port:{rig.port}\ncomm_baudrate:4\n"
-                f"comm_stopbits:2\nptt_via_cat:1\nxmlport:{port}\n")
+                f"comm_stopbits:2\nserial_baudrate:4\nserial_stopbits:2\n"
+                f"ptt_via_cat:1\nxmlport:{port}\n")
     env = dict(os.environ, DISPLAY=display, HOME=home.name)
     flrig = subprocess.Popen(["flrig", "--config-dir", config + "/"], env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
