@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QProcess>
 #include <QTest>
 #include <cerrno>
@@ -278,7 +279,7 @@ TEST(PortBoxList, OpensAsWideAsItsWidestEntryAndTheBoxKeepsItsWidth) {
     Project4::MyForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* box = form.findChild<Project4::PortBox*>(QStringLiteral("comboBox1"));
+    auto* box = form.findChild<QComboBox*>(QStringLiteral("comboBox1"));
     ASSERT_NE(box, nullptr);
     const QRect placed = box->geometry();
 
