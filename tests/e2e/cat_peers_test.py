@@ -25,6 +25,17 @@ import xmlrpc.client
 FAILURES = []
 
 
+def stop(proc):
+    """SIGTERM, then SIGKILL after a bound. Hamlib 4.6's rigctld ignores SIGTERM while a client
+    is connected (4.5's ends at once)."""
+    proc.terminate()
+    try:
+        proc.wait(5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def check(condition, what):
     if not condition:
         FAILURES.append(what)
@@ -65,12 +76,7 @@ class Rig:
         self.proc.stdin.flush()
 
     def stop(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(5)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
+        stop(self.proc)
 
 
 def trouble(lines, allowed=()):
@@ -205,17 +211,6 @@ def case_rigctl(rig_path, model, hamlib_model, passband):
 
 # --- rigctld ----------------------------------------------------------------------------------
 
-def stop_rigctld(daemon):
-    """SIGTERM, then SIGKILL after a bound: Hamlib 4.6 ignores SIGTERM while a client is
-    connected (4.5 ends at once)."""
-    daemon.terminate()
-    try:
-        daemon.wait(5)
-    except subprocess.TimeoutExpired:
-        daemon.kill()
-        daemon.wait()
-
-
 def case_rigctld(rig_path):
     rig = Rig(rig_path, "857")
     version = hamlib_version()
@@ -256,7 +251,7 @@ def case_rigctld(rig_path):
                   f"rigctl -m 2 printed {out}")
         check(not trouble(rig.snapshot()), f"the radio logged trouble: {trouble(rig.snapshot())}")
     finally:
-        stop_rigctld(daemon)
+        stop(daemon)
         rig.stop()
     trace.seek(0)
     lines = trace.read().splitlines()
@@ -361,6 +356,11 @@ def case_flrig(rig_path, model):
             # flrig reads the FT-817's power (and SWR, ALC) from the transmit meters.
             wait_until("a transmit meter read", lambda: any(
                 " BD  " in l and "power 6" in l for l in rig.snapshot()[seen:]))
+            # Asked for the power, flrig reads the meters afresh: power from the first byte's
+            # high nibble, SWR from the second's (FT817.cxx, 1.4.7 and 2.0), on its own scales:
+            # the radio's power 6 is 33, its SWR 1 is 4 (the modulation there, 4, would be 25).
+            power, swr = str(server.rig.get_pwrmeter()), str(server.rig.get_swrmeter())
+            check((power, swr) == ("33", "4"), f"flrig read power {power}, SWR {swr}")
         server.rig.set_ptt(0)
         wait_until("receiving", lambda: rig.state().get("ptt") == "off")
         server.rig.set_split(0)
@@ -381,12 +381,7 @@ def case_flrig(rig_path, model):
         others = trouble(rig.snapshot(), allowed=("before the radio had answered it",))
         check(not others, f"the radio logged trouble: {others}")
     finally:
-        flrig.terminate()
-        try:
-            flrig.wait(5)
-        except subprocess.TimeoutExpired:
-            flrig.kill()
-            flrig.wait()
+        stop(flrig)
         xvfb.terminate()
         xvfb.wait(5)
         rig.stop()
