@@ -120,10 +120,7 @@ def hamlib_version():
 #       ALC 2 is 40.
 #   4.5 (Debian 12) reads SWR from the first byte's low nibble (the radio's ALC, 2: 13.333336)
 #       and ALC from the second's (modulation, 4: 80 on its scale of 20 a step).
-TX_METERS = {
-    (4, 5): (["l", "SWR"], ["13.333336"], ["l", "ALC"], ["80.000000"]),
-    (4, 6): (["l", "SWR"], ["1.4"], ["l", "ALC"], ["40"]),
-}
+TX_METERS = {(4, 5): ("13.333336", "80.000000"), (4, 6): ("1.4", "40")}
 
 
 def rigctl_session(model, passband, version):
@@ -149,8 +146,8 @@ def rigctl_session(model, passband, version):
     ]
     if model == "817":
         # Transmit meters while transmitting, as this Hamlib reads them (TX_METERS).
-        swr, swr_out, alc, alc_out = TX_METERS[min(max(version, (4, 5)), (4, 6))]
-        steps += [(swr, swr_out), (alc, alc_out)]
+        swr, alc = TX_METERS[min(max(version, (4, 5)), (4, 6))]
+        steps += [(["l", "SWR"], [swr]), (["l", "ALC"], [alc])]
     steps += [
         (["T", "0"], []), (["t"], ["0"]),
         (["S", "0", "VFOA"], []), (["s"], ["0", "VFOA"]),
@@ -166,8 +163,8 @@ def numbers_close(got, want):
 
 
 def case_rigctl(rig_path, model, hamlib_model, passband):
-    rig = Rig(rig_path, model)
     version = hamlib_version()
+    rig = Rig(rig_path, model)
     try:
         steps = rigctl_session(model, passband, version)
         args = ["rigctl", "-m", hamlib_model, "-r", rig.port, "-s", "4800", "-vvvvv"]
@@ -212,8 +209,8 @@ def case_rigctl(rig_path, model, hamlib_model, passband):
 # --- rigctld ----------------------------------------------------------------------------------
 
 def case_rigctld(rig_path):
-    rig = Rig(rig_path, "857")
     version = hamlib_version()
+    rig = Rig(rig_path, "857")
     port = free_port()
     # Its trace goes to a file, read at the end for time-outs and protocol errors.
     trace = tempfile.TemporaryFile(mode="w+", errors="replace")
