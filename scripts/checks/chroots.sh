@@ -12,7 +12,7 @@
 #                   multiarch packages, the tests run through the host's qemu-aarch64-static
 #   trixie          Debian 13, amd64; then the tests that need other programs (Hamlib's rigctl
 #                   and rigctld, flrig, ser2net, Xvfb, weston, the accessibility bus), installed
-#                   from Debian 13, on the package's build
+#                   from Debian 13, on the package's build; each must pass
 #
 # debootstrap is heavy (a few minutes and about 1.5 GB per chroot), so this runs only in CI
 # (CI=true) or when asked: TESSALY_TEST_CHROOT=1 bash scripts/test.sh, or this script alone.
@@ -114,17 +114,11 @@ job_trixie() {
   step "ctest -L needs-display (Xvfb and weston, the accessibility bus)"
   in_chroot "$dir" sh -c 'cd /build/tessaly/obj-* && TESSALY_REQUIRE_PEERS=1 \
     QT_QPA_PLATFORM=offscreen ctest -L needs-display --output-on-failure --timeout 300'
-  # Debian 13's Hamlib (4.6) and flrig (2.0) answer some of these differently from Debian 12's
-  # (4.5, 1.4.7): run and shown, failing the job only with TESSALY_CHROOT_PEERS_STRICT=1.
+  # Against Debian 13's Hamlib (4.6) and flrig (2.0), strictly: the tests take their forms
+  # where only the form differs from Debian 12's (4.5, 1.4.7), and any failure fails the job.
   step "ctest -L needs-peers (rigctl, rigctld, flrig, ser2net)"
-  local status=0
   in_chroot "$dir" sh -c 'cd /build/tessaly/obj-* && TESSALY_REQUIRE_PEERS=1 \
-    QT_QPA_PLATFORM=offscreen ctest -L needs-peers --output-on-failure --timeout 300' || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "trixie: the tests with real programs differ on Debian 13 (above)"
-    [ "${TESSALY_CHROOT_PEERS_STRICT:-}" = 1 ] && return "$status"
-  fi
-  return 0
+    QT_QPA_PLATFORM=offscreen ctest -L needs-peers --output-on-failure --timeout 300'
 }
 
 # One job in a shell of its own, so that its first failing step ends it (set -e).

@@ -103,6 +103,10 @@ cmd_inside() {
   trap undo EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
+  # The chroot's root a mount point of its own, as a machine's root is: a program inside that
+  # makes a mount namespace (unshare --mount, as the tests with a private /tmp do) changes the
+  # propagation of its root, which the kernel refuses for a folder that is no mount point.
+  mount --bind "$dir" "$dir" && mounted+=("$dir")
   mount -t proc proc "$dir/proc" && mounted+=("$dir/proc")
   mount -t tmpfs -o mode=755,nosuid devtmp "$dir/dev" && mounted+=("$dir/dev")
   local node

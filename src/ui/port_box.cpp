@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/port_box.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <algorithm>
 #include <exception>
 
 #include "platform/local_servers.h"
@@ -62,7 +65,17 @@ void PortBox::refresh() {
 
 void PortBox::showPopup() {
     refreshKeepingOldOnFailure();
+    fitListToEntries();
     QComboBox::showPopup();
+}
+
+void PortBox::fitListToEntries() {
+    // The list opens at least as wide as the box and wider where an entry needs it, so that
+    // rigctld://127.0.0.1 reads whole; the box itself keeps the width the layout gave it.
+    QAbstractItemView* list = view();
+    int widest = list->sizeHintForColumn(0);
+    if (count() > maxVisibleItems()) widest += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::max(0, widest) + 2 * list->frameWidth());
 }
 
 void PortBox::listOnce() {

@@ -25,6 +25,17 @@ import xmlrpc.client
 FAILURES = []
 
 
+def stop(proc):
+    """SIGTERM, then SIGKILL after a bound. Hamlib 4.6's rigctld ignores SIGTERM while a client
+    is connected (4.5's ends at once)."""
+    proc.terminate()
+    try:
+        proc.wait(5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def check(condition, what):
     if not condition:
         FAILURES.append(what)
@@ -65,12 +76,7 @@ class Rig:
         self.proc.stdin.flush()
 
     def stop(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(5)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
+        stop(self.proc)
 
 
 def trouble(lines, allowed=()):
@@ -99,7 +105,25 @@ def run(args, timeout=60, stdin=None):
 
 # --- rigctl -----------------------------------------------------------------------------------
 
-def rigctl_session(model, passband):
+def hamlib_version():
+    """Hamlib's version as rigctl names it ("rigctl Hamlib 4.6.2 ..."), as (4, 6)."""
+    done = subprocess.run(["rigctl", "--version"], capture_output=True, text=True, timeout=10)
+    found = re.search(r"Hamlib (\d+)\.(\d+)", done.stdout)
+    if not found:
+        raise RuntimeError(f"rigctl --version said {done.stdout!r}")
+    return int(found.group(1)), int(found.group(2))
+
+
+# What rigctl prints for the FT-817's transmit meters, by Hamlib version, with the radio's
+# defaults (power 6, ALC 2 in the first byte; SWR 1, modulation 4 in the second).
+#   4.6 (Debian 13) reads SWR and ALC where the radio puts them, on its new scales: SWR 1 is 1.4,
+#       ALC 2 is 40.
+#   4.5 (Debian 12) reads SWR from the first byte's low nibble (the radio's ALC, 2: 13.333336)
+#       and ALC from the second's (modulation, 4: 80 on its scale of 20 a step).
+TX_METERS = {(4, 5): ("13.333336", "80.000000"), (4, 6): ("1.4", "40")}
+
+
+def rigctl_session(model, passband, version):
     """About thirty set and read commands, each with the output rigctl must print for it."""
     steps = [
         (["F", "145725000"], []), (["f"], ["145725000"]),
@@ -121,8 +145,9 @@ def rigctl_session(model, passband):
         (["l", "STRENGTH"], ["-24"]),
     ]
     if model == "817":
-        # Transmit meters while transmitting: SWR 1 and ALC 2 by default, in Hamlib's scales.
-        steps += [(["l", "SWR"], ["6.666667"]), (["l", "ALC"], ["40.000000"])]
+        # Transmit meters while transmitting, as this Hamlib reads them (TX_METERS).
+        swr, alc = TX_METERS[min(max(version, (4, 5)), (4, 6))]
+        steps += [(["l", "SWR"], [swr]), (["l", "ALC"], [alc])]
     steps += [
         (["T", "0"], []), (["t"], ["0"]),
         (["S", "0", "VFOA"], []), (["s"], ["0", "VFOA"]),
@@ -138,9 +163,10 @@ def numbers_close(got, want):
 
 
 def case_rigctl(rig_path, model, hamlib_model, passband):
+    version = hamlib_version()
     rig = Rig(rig_path, model)
     try:
-        steps = rigctl_session(model, passband)
+        steps = rigctl_session(model, passband, version)
         args = ["rigctl", "-m", hamlib_model, "-r", rig.port, "-s", "4800", "-vvvvv"]
         for command, _ in steps:
             args += command
@@ -163,12 +189,15 @@ def case_rigctl(rig_path, model, hamlib_model, passband):
             print(f"the radio ended in {rig.state()}", flush=True)
         check(not trouble(rig.snapshot()), f"the radio logged trouble: {trouble(rig.snapshot())}")
 
-        # Outside the bands: refused, said so, and the frequency stays.
+        # Outside the bands: the radio refuses it (F0 for its acknowledgement) and warns, and the
+        # frequency stays. Hamlib 4.5 (Debian 12) says so ("Command rejected by the rig", with
+        # its trace on either stream); 4.6 (Debian 13) no longer reports a refused set, so there
+        # the read-back and the radio's warning are what show the refusal.
         done, _ = run(["rigctl", "-m", hamlib_model, "-r", rig.port, "-s", "4800",
                        "F", "600000000", "f"])
-        # Hamlib prints the error with its trace on either stream; the read-back comes last.
         said = done.stdout + done.stderr
-        check("Command rejected by the rig" in said, f"600 MHz not refused: {said!r}")
+        if version < (4, 6):
+            check("Command rejected by the rig" in said, f"600 MHz not refused: {said!r}")
         check(done.stdout.split()[-1:] == ["50313000"], f"600 MHz read back as {done.stdout!r}")
         wait_until("a warning naming the bands",
                    lambda: any("outside the radio's bands" in l for l in rig.snapshot()),
@@ -180,6 +209,7 @@ def case_rigctl(rig_path, model, hamlib_model, passband):
 # --- rigctld ----------------------------------------------------------------------------------
 
 def case_rigctld(rig_path):
+    version = hamlib_version()
     rig = Rig(rig_path, "857")
     port = free_port()
     # Its trace goes to a file, read at the end for time-outs and protocol errors.
@@ -201,17 +231,24 @@ def case_rigctld(rig_path):
             done, seconds = run(["rigctl", "-m", "2", "-r", address,
                                  "F", freq, "f", "M", mode, "0", "m", "v", "s",
                                  "T", "1", "t", "T", "0", "t", "l", "STRENGTH"])
-            out = done.stdout.split()
+            lines = done.stdout.splitlines()
+            # Hamlib 4.6 (Debian 13): rigctld first sends its version, which rigctl prints
+            # ("rigctld: Hamlib 4.6.2 ..."); 4.5 (Debian 12) sends none.
+            if version >= (4, 6):
+                check(lines[:1] and lines[0].startswith("rigctld: Hamlib "),
+                      f"no version line from rigctld: {lines[:1]}")
+                lines = lines[1:]
+            out = " ".join(lines).split()
             print(f"rigctl -m 2 through rigctld: {seconds:.1f} s, {out}", flush=True)
             check(done.returncode == 0 and not done.stderr.strip(),
                   f"rigctl -m 2 failed: {done.returncode} {done.stderr!r}")
-            check(out[:2] == [freq, mode] and out[3:5] == ["VFOA", "0"] and
-                  out[6:8] == ["1", "0"] and out[8] == "-24",
+            # With split off, the split VFO is "VFOA" in Hamlib 4.5 and "None" in 4.6.
+            tx_vfo = "None" if version >= (4, 6) else "VFOA"
+            check(out == [freq, mode, "0", "VFOA", "0", tx_vfo, "1", "0", "-24"],
                   f"rigctl -m 2 printed {out}")
         check(not trouble(rig.snapshot()), f"the radio logged trouble: {trouble(rig.snapshot())}")
     finally:
-        daemon.terminate()
-        daemon.wait(5)
+        stop(daemon)
         rig.stop()
     trace.seek(0)
     lines = trace.read().splitlines()
@@ -268,10 +305,14 @@ def case_flrig(rig_path, model):
     with open(os.path.join(config, "flrig.prefs"), "w") as f:
         f.write(PREFS_HEAD.format("flrig") + f"xcvr_name:{xcvr}\n")
     with open(os.path.join(config, xcvr + ".prefs"), "w") as f:
-        # comm_baudrate is the index in flrig's list of rates: 4 is 4800.
+        # One file for flrig 1.4.7 (Debian 12) and 2.0 (Debian 13). The rate is the index in
+        # flrig's list of rates (0 is 300, 4 is 4800, 5 is 9600, 7 is 38400): 1.4.7 reads it and
+        # the stop bits as comm_*, 2.0 as serial_* (its stop bits only beside its rate; without
+        # them it runs the line at 300 baud). 2.0 ignores the whole file without a version.
         f.write(PREFS_HEAD.format(xcvr) +
                 f"version:1.4.7\nxcvr_serial_port:{rig.port}\ncomm_baudrate:4\n"
-                f"comm_stopbits:2\nptt_via_cat:1\nxmlport:{port}\n")
+                f"comm_stopbits:2\nserial_baudrate:4\nserial_stopbits:2\n"
+                f"ptt_via_cat:1\nxmlport:{port}\n")
     env = dict(os.environ, DISPLAY=display, HOME=home.name)
     flrig = subprocess.Popen(["flrig", "--config-dir", config + "/"], env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -312,6 +353,11 @@ def case_flrig(rig_path, model):
             # flrig reads the FT-817's power (and SWR, ALC) from the transmit meters.
             wait_until("a transmit meter read", lambda: any(
                 " BD  " in l and "power 6" in l for l in rig.snapshot()[seen:]))
+            # Asked for the power, flrig reads the meters afresh: power from the first byte's
+            # high nibble, SWR from the second's (FT817.cxx, 1.4.7 and 2.0), on its own scales:
+            # the radio's power 6 is 33, its SWR 1 is 4 (the modulation there, 4, would be 25).
+            power, swr = str(server.rig.get_pwrmeter()), str(server.rig.get_swrmeter())
+            check((power, swr) == ("33", "4"), f"flrig read power {power}, SWR {swr}")
         server.rig.set_ptt(0)
         wait_until("receiving", lambda: rig.state().get("ptt") == "off")
         server.rig.set_split(0)
@@ -332,12 +378,7 @@ def case_flrig(rig_path, model):
         others = trouble(rig.snapshot(), allowed=("before the radio had answered it",))
         check(not others, f"the radio logged trouble: {others}")
     finally:
-        flrig.terminate()
-        try:
-            flrig.wait(5)
-        except subprocess.TimeoutExpired:
-            flrig.kill()
-            flrig.wait()
+        stop(flrig)
         xvfb.terminate()
         xvfb.wait(5)
         rig.stop()

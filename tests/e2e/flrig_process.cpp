@@ -38,10 +38,14 @@ FlrigProcess::FlrigProcess(const std::string& device, const std::string& xcvr)
     std::filesystem::create_directory(config);
     if (!xcvr.empty()) {
         writePrefs(config + "/flrig.prefs", "flrig", "xcvr_name:" + xcvr + "\n");
-        // comm_baudrate is the place in flrig's list of rates: 4 is 4800.
+        // One file for flrig 1.4.7 (Debian 12) and 2.0 (Debian 13). The rate is the place in
+        // flrig's list of rates (0 is 300, 4 is 4800, 5 is 9600, 7 is 38400): 1.4.7 reads it and
+        // the stop bits as comm_*, 2.0 as serial_* (its stop bits only beside its rate; without
+        // them it runs the line at 300 baud). 2.0 ignores the whole file without a version.
         writePrefs(config + "/" + xcvr + ".prefs", xcvr,
                    "version:1.4.7\nxcvr_serial_port:" + device +
-                       "\ncomm_baudrate:4\ncomm_stopbits:2\nptt_via_cat:1\nxmlport:" +
+                       "\ncomm_baudrate:4\ncomm_stopbits:2\nserial_baudrate:4\nserial_stopbits:2"
+                       "\nptt_via_cat:1\nxmlport:" +
                        std::to_string(kFlrigPort) + "\n");
     }
 

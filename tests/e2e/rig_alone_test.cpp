@@ -240,7 +240,7 @@ TEST_F(RigAlone, MetersComeFromOptionsAndLinesOnStandardInput) {
     send({0x00, 0x00, 0x00, 0x00, 0x08});
     EXPECT_EQ(line->read(1), Bytes{0x00});
     send({0x00, 0x00, 0x00, 0x00, 0xBD});
-    EXPECT_EQ(line->read(2), (Bytes{0x63, 0x42})) << "power 6, SWR 3; modulation 4, ALC 2";
+    EXPECT_EQ(line->read(2), (Bytes{0x62, 0x34})) << "power 6, ALC 2; SWR 3, modulation 4";
     rig->process().writeLine("swr 99");
     const auto refused = rig->nextLine();
     ASSERT_TRUE(refused);

@@ -59,10 +59,12 @@ RigctldProcess::RigctldProcess(const std::string& device, const std::string& mod
 }
 
 RigctldProcess::~RigctldProcess() {
-    if (process_) {
-        process_->signal(SIGTERM);
-        process_->waitExit(std::chrono::seconds(5));
-    }
+    if (!process_) return;
+    // Hamlib 4.6 ignores SIGTERM while a client is still connected (4.5 ends at once): after a
+    // bound it is ended for good, so that no rigctld outlives its test and holds its line.
+    process_->signal(SIGTERM);
+    if (!process_->waitExit(std::chrono::seconds(5))) process_->signal(SIGKILL);
+    process_->waitExit(std::chrono::seconds(5));
 }
 
 void RigctldProcess::kill() {

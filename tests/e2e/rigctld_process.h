@@ -22,6 +22,7 @@ public:
     // options, such as {"-A", "secret"} for a rigctld that asks for a password.
     RigctldProcess(const std::string& device, const std::string& model,
                    std::vector<std::string> options = {});
+    // Stops it: SIGTERM, then SIGKILL if it has not ended within 5 s.
     ~RigctldProcess();
     RigctldProcess(const RigctldProcess&) = delete;
     RigctldProcess& operator=(const RigctldProcess&) = delete;

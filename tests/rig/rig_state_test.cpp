@@ -82,7 +82,7 @@ TEST(RigState, Ft817HasItsOwnAddressesAndTransmitMeters) {
                           {{0x00, 0x7A, 0, 0, 0xBB}, {0x80, 0x00}, "EEPROM 007A bit 7: split"},
                           {{0, 0, 0, 0, 0xBD}, {0x00}, "receiving: one byte of meters"},
                           {{0, 0, 0, 0, 0x08}, {0x00}, "PTT on"},
-                          {{0, 0, 0, 0, 0xBD}, {0x61, 0x42}, "power 6 SWR 1, mod 4 ALC 2"},
+                          {{0, 0, 0, 0, 0xBD}, {0x62, 0x14}, "power 6 ALC 2, SWR 1 mod 4"},
                           {{0, 0, 0, 0, 0xF7}, {0x26}, "split on while transmitting"},
                       });
 }

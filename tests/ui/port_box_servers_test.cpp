@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QProcess>
 #include <QTest>
 #include <cerrno>
@@ -23,6 +25,7 @@
 
 #include "platform/local_servers.h"
 #include "posix/unique_fd.h"
+#include "ui/MyForm1.h"
 #include "ui/port_box.h"
 
 namespace {
@@ -267,5 +270,34 @@ INSTANTIATE_TEST_SUITE_P(Addresses, ListenerAddress,
                                            AddressCase{"AnotherAddressOnly", AF_INET, "10.9.8.7",
                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In the window, the box is only as wide as a serial port's name needs; its list opens wide
+// enough for the longest entry to read whole, and the box keeps its width.
+TEST(PortBoxList, OpensAsWideAsItsWidestEntryAndTheBoxKeepsItsWidth) {
+    const posix::UniqueFd rigctld = listenOn(AF_INET, "127.0.0.1", 4532);
+    const posix::UniqueFd flrig = listenOn(AF_INET, "127.0.0.1", 12345);
+    Project4::MyForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* box = form.findChild<QComboBox*>(QStringLiteral("comboBox1"));
+    ASSERT_NE(box, nullptr);
+    const QRect placed = box->geometry();
+
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    ASSERT_NE(box->findText(kRigctld), -1);
+    ASSERT_NE(box->findText(kFlrig), -1);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        const QRect shown = list->visualRect(box->model()->index(i, 0));
+        EXPECT_GE(shown.width(), metrics.horizontalAdvance(text)) << text.toStdString();
+        EXPECT_LE(shown.right(), list->viewport()->width()) << text.toStdString();
+    }
+    EXPECT_GE(list->window()->width(), placed.width()) << "the list is narrower than the box";
+    box->hidePopup();
+    EXPECT_EQ(box->geometry(), placed) << "the box changed its size";
+}
 
 }  // namespace

@@ -279,11 +279,10 @@ std::vector<std::uint8_t> RigState::readAnswer(cat::Op op, const cat::Frame& fra
             return {eepromByte(address), eepromByte(static_cast<std::uint16_t>(address + 1))};
         }
         case cat::Op::ReadTxMeters:
-            // Hamlib's ft817.c: power in the high and SWR in the low nibble of the first byte,
-            // modulation and ALC in the second.
+            // Power and ALC in the first byte, SWR and modulation in the second (cat/chart.h).
             if (!ptt_) return std::vector<std::uint8_t>(cat::kTxMetersIdleBytes, kTxMetersIdle);
-            return {static_cast<std::uint8_t>((meters_.power << 4) | (meters_.swr & 0x0F)),
-                    static_cast<std::uint8_t>((meters_.mod << 4) | (meters_.alc & 0x0F))};
+            return {static_cast<std::uint8_t>((meters_.power << 4) | (meters_.alc & 0x0F)),
+                    static_cast<std::uint8_t>((meters_.swr << 4) | (meters_.mod & 0x0F))};
         default:
             return {};
     }
@@ -303,9 +302,9 @@ std::string RigState::answerText(cat::Op op, const cat::Frame& frame) const {
         case cat::Op::ReadEeprom:
             return "EEPROM " + hexAddress(addressOf(frame));
         case cat::Op::ReadTxMeters:
-            return ptt_ ? "power " + std::to_string(meters_.power) + ", SWR " +
-                              std::to_string(meters_.swr) + ", modulation " +
-                              std::to_string(meters_.mod) + ", ALC " + std::to_string(meters_.alc)
+            return ptt_ ? "power " + std::to_string(meters_.power) + ", ALC " +
+                              std::to_string(meters_.alc) + ", SWR " + std::to_string(meters_.swr) +
+                              ", modulation " + std::to_string(meters_.mod)
                         : "receiving: no meters";
         default:
             return {};

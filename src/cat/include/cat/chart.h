@@ -94,7 +94,10 @@ inline constexpr std::array<OpInfo, 25> kChart{{
     {Op::ReadEeprom, 0xBB, "read EEPROM", 2, false, kBoth},
     // P1 P2: the address; P3 and P4: the bytes for it and the one after it.
     {Op::WriteEeprom, 0xBC, "write EEPROM", 0, true, kFt817},
-    // Two bytes while transmitting: power and SWR, then modulation and ALC, one nibble each.
+    // Two bytes while transmitting, one meter in each nibble: power (high) and ALC (low), then
+    // SWR (high) and modulation (low). So read by flrig (1.4.7 and 2.0, FT817.cxx) and Hamlib 4.6
+    // (ft817.c, changed after a test on a real radio), whose reading of power, ALC and SWR agree;
+    // Hamlib 4.5 read SWR from the first byte's low nibble and ALC from the second's.
     // In receive the radio sends a single byte (kTxMetersIdleBytes).
     {Op::ReadTxMeters, 0xBD, "read transmit meters", 2, false, kFt817},
 }};

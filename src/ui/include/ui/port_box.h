@@ -15,7 +15,8 @@ namespace Project4 {
 // at every tty device and would slow the window's start. Each entry's tooltip tells which
 // adapter it is. A rigctld or flrig listening on this machine is offered too, by the name that
 // shares the radio through it (rigctld://127.0.0.1), its tooltip naming the program. Reading
-// the list never changes what is typed or chosen in the box.
+// the list never changes what is typed or chosen in the box. The list opens as wide as its
+// widest entry, the box keeping its own width.
 class PortBox : public QComboBox {
 public:
     explicit PortBox(QWidget* parent = nullptr);
@@ -32,6 +33,7 @@ protected:
 
 private:
     void listOnce();
+    void fitListToEntries();
     void refreshKeepingOldOnFailure();
 
     bool listed_ = false;
