@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <chrono>
 
@@ -17,11 +18,14 @@ using posix::Clock;
 
 QString notFlrigText(const std::string& said) {
     const QString words = serverWords(said);
-    if (words.isEmpty()) return QStringLiteral("the server is not flrig");
-    return QStringLiteral("the server is not flrig (it said \"%1\")").arg(words);
+    if (words.isEmpty()) return QCoreApplication::translate("Line", "the server is not flrig");
+    return QCoreApplication::translate("Line", "the server is not flrig (it said \"%1\")")
+        .arg(words);
 }
 
-QString noRadioText() { return QStringLiteral("flrig has no radio connected"); }
+QString noRadioText() {
+    return QCoreApplication::translate("Line", "flrig has no radio connected");
+}
 
 }  // namespace
 
@@ -30,10 +34,12 @@ FlrigLine::FlrigLine() = default;
 FlrigLine::~FlrigLine() { FlrigLine::close(); }
 
 LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
-    if (open_) return {LineError::OpenFailed, QStringLiteral("port is already open")};
+    if (open_)
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where || where->kind != NetworkAddress::Kind::Flrig) {
-        return {LineError::OpenFailed, QStringLiteral("give flrig as flrig://HOST[:PORT]")};
+        return {LineError::OpenFailed,
+                QCoreApplication::translate("Line", "give flrig as flrig://HOST[:PORT]")};
     }
     host_ = where->host;
     port_ = where->port;
@@ -57,9 +63,10 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
                 break;
         }
         if (c.response.status() != 200 || c.answer.kind != XmlRpcAnswer::Kind::String) {
-            return {LineError::OpenFailed, c.response.status() != 200
-                                               ? notFlrigText(c.response.statusLine())
-                                               : QStringLiteral("the server is not flrig")};
+            return {LineError::OpenFailed,
+                    c.response.status() != 200
+                        ? notFlrigText(c.response.statusLine())
+                        : QCoreApplication::translate("Line", "the server is not flrig")};
         }
         if (std::string(method) == "rig.get_xcvr" && c.answer.text.empty()) {
             return {LineError::OpenFailed, noRadioText()};
@@ -84,7 +91,8 @@ void FlrigLine::close() {
 }
 
 LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!open_) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    if (!open_)
+        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     Call c = call("rig.cat_priority", flrigHexFrame(data, size), deadline, kWriteTimeoutMs);
@@ -97,7 +105,8 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
             }
             [[fallthrough]];
         case Call::Outcome::TimedOut:
-            markBroken(QStringLiteral("flrig did not answer within %1 ms").arg(kWriteTimeoutMs));
+            markBroken(QCoreApplication::translate("Line", "flrig did not answer within %1 ms")
+                           .arg(kWriteTimeoutMs));
             return {LineError::Timeout, broken_};
         case Call::Outcome::NotHttp:
             markBroken(notFlrigText(c.response.said()));
@@ -111,9 +120,11 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
     }
     if (c.answer.kind == XmlRpcAnswer::Kind::Fault) {
         return {LineError::WriteFailed,
-                QStringLiteral("flrig refused the frame (%1)").arg(serverWords(c.answer.text))};
+                QCoreApplication::translate("Line", "flrig refused the frame (%1)")
+                    .arg(serverWords(c.answer.text))};
     }
-    return {LineError::WriteFailed, QStringLiteral("flrig answered the frame with something else")};
+    return {LineError::WriteFailed,
+            QCoreApplication::translate("Line", "flrig answered the frame with something else")};
 }
 
 LineResult FlrigLine::reconnect(Clock::time_point deadline, int timeout_ms) {

@@ -32,14 +32,17 @@
 
 namespace Project4 {
 
-const QString MyForm1::kPortNotOpened = panel::kPortNotOpened.toString();
-const QString MyForm1::kSelectPortSettings = panel::kSelectPortSettings.toString();
-const QString MyForm1::kPortAlreadyOpen = panel::kPortAlreadyOpen.toString();
-const QString MyForm1::kPortOpened = panel::kPortOpened.toString();
-const QString MyForm1::kPortNotFree = panel::kPortNotFree.toString();
-const QString MyForm1::kPortClosed = panel::kPortClosed.toString();
+const QString MyForm1::kPortNotOpened = QString::fromLatin1(panel::kPortNotOpened);
+const QString MyForm1::kSelectPortSettings = QString::fromLatin1(panel::kSelectPortSettings);
+const QString MyForm1::kPortAlreadyOpen = QString::fromLatin1(panel::kPortAlreadyOpen);
+const QString MyForm1::kPortOpened = QString::fromLatin1(panel::kPortOpened);
+const QString MyForm1::kPortNotFree = QString::fromLatin1(panel::kPortNotFree);
+const QString MyForm1::kPortClosed = QString::fromLatin1(panel::kPortClosed);
 
 namespace {
+
+// The window's texts in the operator's language; the sources are the English ones.
+QString windowText(const char* source) { return QCoreApplication::translate("MyForm1", source); }
 
 const QString kTitle = QStringLiteral("Orbeck - Tessaly");
 const QColor kLightSteelBlue(176, 196, 222);
@@ -98,14 +101,15 @@ QString aboutText() {
     const QString author = QString::fromUtf8(about_credits::kAuthor);
     const QString callsign = QString::fromUtf8(about_credits::kCallsign);
     return QStringList{
-        QStringLiteral("Program for controlling FT857 and FT817 via CAT interface"),
+        windowText(QT_TRANSLATE_NOOP("MyForm1",
+                                     "Program for controlling FT857 and FT817 via CAT interface")),
         QString(),
         kTitle,
-        QStringLiteral("version 1.3 beta"),
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "version 1.3 beta")),
         QString(),
-        QStringLiteral("by %1, %2").arg(author, callsign),
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "by %1, %2")).arg(author, callsign),
         QString(),
-        QStringLiteral("Comments on:"),
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Comments on:")),
         QString::fromUtf8(about_credits::kContact),
     }
         .join(QLatin1Char('\n'));
@@ -135,17 +139,17 @@ std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
           &MyForm1::btnRigModeFm_Click,       &MyForm1::btnRigModeFm},
         {"btnRigModeDig", "DIG",      {202, 203, 80, 30}, Command::ModeDig,
           &MyForm1::btnRigModeDig_Click,      &MyForm1::btnRigModeDig},
-        {"btnRigSetFreq", "Set",      {288, 102, 80, 30}, Command::SetFrequency,
+        {"btnRigSetFreq", QT_TRANSLATE_NOOP("MyForm1", "Set"),      {288, 102, 80, 30}, Command::SetFrequency,
           &MyForm1::btnRigSetFreq_Click,      &MyForm1::btnRigSetFreq},
-        {"btnRigLock",    "Lock",     {404, 283, 50, 20}, Command::Lock,
+        {"btnRigLock",    QT_TRANSLATE_NOOP("MyForm1", "Lock"),     {404, 283, 50, 20}, Command::Lock,
           &MyForm1::btnRigLock_Click,         &MyForm1::btnRigLock},
-        {"btnRigUnlock",  "Unlock",   {404, 303, 50, 20}, Command::Unlock,
+        {"btnRigUnlock",  QT_TRANSLATE_NOOP("MyForm1", "Unlock"),   {404, 303, 50, 20}, Command::Unlock,
           &MyForm1::btnRigUnlock_Click,       &MyForm1::btnRigUnlock},
         {"btnRigVfoAB",   "VFO A/B",  {30, 293, 80, 30},  Command::ToggleVfo,
           &MyForm1::btnRigVfoAB_Click,        &MyForm1::btnRigVfoAB},
-        {"btnRigSplitOn", "Split ON", {116, 293, 80, 30}, Command::SplitOn,
+        {"btnRigSplitOn", QT_TRANSLATE_NOOP("MyForm1", "Split ON"), {116, 293, 80, 30}, Command::SplitOn,
           &MyForm1::btnRigSplitOn_Click,      &MyForm1::btnRigSplitOn},
-        {"btnRigSplitOff", "Split OFF", {202, 293, 80, 30}, Command::SplitOff,
+        {"btnRigSplitOff", QT_TRANSLATE_NOOP("MyForm1", "Split OFF"), {202, 293, 80, 30}, Command::SplitOff,
           &MyForm1::btnRigSplitOff_Click,     &MyForm1::btnRigSplitOff},
     };
     // clang-format on
@@ -227,12 +231,14 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
                        "QMenuBar::item { padding: 3px 9px 4px; background: transparent; }"
                        "QMenuBar::item:selected { background: palette(highlight);"
                        " color: palette(highlighted-text); }"));
-    fileToolStripMenuItem = menuStrip1->addMenu(QStringLiteral("File"));
+    fileToolStripMenuItem = menuStrip1->addMenu(windowText(QT_TRANSLATE_NOOP("MyForm1", "File")));
     fileToolStripMenuItem->setObjectName(QStringLiteral("fileToolStripMenuItem"));
-    exitToolStripMenuItem = fileToolStripMenuItem->addAction(QStringLiteral("Exit"));
+    exitToolStripMenuItem =
+        fileToolStripMenuItem->addAction(windowText(QT_TRANSLATE_NOOP("MyForm1", "Exit")));
     exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
     // A command on the bar itself: a click runs it, no drop-down.
-    aboutToolStripMenuItem = menuStrip1->addAction(QStringLiteral("About"));
+    aboutToolStripMenuItem =
+        menuStrip1->addAction(windowText(QT_TRANSLATE_NOOP("MyForm1", "About")));
     aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
     bindHandler(exitToolStripMenuItem, &QAction::triggered, &MyForm1::exitToolStripMenuItem_Click);
     bindHandler(aboutToolStripMenuItem, &QAction::triggered,
@@ -263,12 +269,15 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     progressBar1->setTextVisible(false);
 
     comboBox1 = place.combo<PortBox>("comboBox1", 608, 217);
-    btnOpenComPort = place.make<QPushButton>("btnOpenComPort", "Open", 717, 214, 70, 25);
-    btnCloseComPort = place.make<QPushButton>("btnCloseComPort", "Close", 717, 250, 70, 25);
-    lblComStatus = place.label("lblComStatus", "COM status:", 548, 287, 65, 13);
+    btnOpenComPort = place.make<QPushButton>(
+        "btnOpenComPort", windowText(QT_TRANSLATE_NOOP("MyForm1", "Open")), 717, 214, 70, 25);
+    btnCloseComPort = place.make<QPushButton>(
+        "btnCloseComPort", windowText(QT_TRANSLATE_NOOP("MyForm1", "Close")), 717, 250, 70, 25);
+    lblComStatus = place.label(
+        "lblComStatus", windowText(QT_TRANSLATE_NOOP("MyForm1", "COM status:")), 548, 287, 65, 13);
     for (const CommandButton& b : commandButtons()) {
         const QRect& r = b.design;
-        this->*b.button = place.make<QPushButton>(b.name, QString::fromLatin1(b.text), r.x(), r.y(),
+        this->*b.button = place.make<QPushButton>(b.name, windowText(b.text), r.x(), r.y(),
                                                   r.width(), r.height());
     }
     lblRigName = place.label("lblRigName", "FT-857 / FT-817", 330, 33, 158, 25);
@@ -298,16 +307,21 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
         panel_.statusBoxChanged(textBox1->toPlainText());
     });
 
-    label1 = place.label("label1", "Frequency:", 27, 90, 60, 13);
-    label2 = place.label("label2", "Mode:", 27, 187, 37, 13);
+    label1 = place.label("label1", windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency:")), 27, 90,
+                         60, 13);
+    label2 =
+        place.label("label2", windowText(QT_TRANSLATE_NOOP("MyForm1", "Mode:")), 27, 187, 37, 13);
 
     comboBoxBaudRate = place.combo("comboBoxBaudRate", 608, 254);
     comboBoxBaudRate->addItems({"4800", "9600", "19200", "38400", "115200"});
     comboBoxBaudRate->setCurrentText(QStringLiteral("4800"));
 
-    label5 = place.label("label5", "Baud rate:", 548, 257, 56, 13);
-    label3 = place.label("label3", "COM port:", 548, 220, 55, 13);
-    label6 = place.label("label6", "CAT settings:", 635, 186, 92, 17);
+    label5 = place.label("label5", windowText(QT_TRANSLATE_NOOP("MyForm1", "Baud rate:")), 548, 257,
+                         56, 13);
+    label3 = place.label("label3", windowText(QT_TRANSLATE_NOOP("MyForm1", "COM port:")), 548, 220,
+                         55, 13);
+    label6 = place.label("label6", windowText(QT_TRANSLATE_NOOP("MyForm1", "CAT settings:")), 635,
+                         186, 92, 17);
     label6->setFont(sansSerif(10));
     // Both unit buttons sit directly on the panel, so they are one exclusive pair.
     radioBtnRigkHz = place.make<QRadioButton>("radioBtnRigkHz", "kHz", 236, 102, 44, 17);
@@ -371,10 +385,10 @@ void MyForm1::nameForAccessibility() {
         QWidget* field;
         QString name;
     } captions[] = {
-        {label3, comboBox1, QStringLiteral("COM port")},
-        {label5, comboBoxBaudRate, QStringLiteral("Baud rate")},
-        {label1, txtRigFreq, QStringLiteral("Frequency")},
-        {lblComStatus, textBox1, QStringLiteral("COM status")},
+        {label3, comboBox1, windowText(QT_TRANSLATE_NOOP("MyForm1", "COM port"))},
+        {label5, comboBoxBaudRate, windowText(QT_TRANSLATE_NOOP("MyForm1", "Baud rate"))},
+        {label1, txtRigFreq, windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency"))},
+        {lblComStatus, textBox1, windowText(QT_TRANSLATE_NOOP("MyForm1", "COM status"))},
     };
     for (const auto& [caption, field, name] : captions) {
         caption->setBuddy(field);
@@ -382,18 +396,21 @@ void MyForm1::nameForAccessibility() {
         field->setAccessibleName(name);
         if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->setAccessibleName(name);
     }
-    radioBtnRigkHz->setAccessibleDescription(QStringLiteral("Frequency in kilohertz"));
-    radioBtnRigHz->setAccessibleDescription(QStringLiteral("Frequency in hertz"));
+    radioBtnRigkHz->setAccessibleDescription(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency in kilohertz")));
+    radioBtnRigHz->setAccessibleDescription(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency in hertz")));
 
     // The bar's colour alone tells nothing to someone who cannot see it.
-    progressBar1->setAccessibleName(QStringLiteral("Port open"));
+    progressBar1->setAccessibleName(windowText(QT_TRANSLATE_NOOP("MyForm1", "Port open")));
     connect(progressBar1, &QProgressBar::valueChanged, this, &MyForm1::updateIndicatorDescription);
     updateIndicatorDescription();
 }
 
 void MyForm1::updateIndicatorDescription() {
-    progressBar1->setAccessibleDescription(progressBar1->value() > 0 ? QStringLiteral("open")
-                                                                     : QStringLiteral("closed"));
+    progressBar1->setAccessibleDescription(
+        progressBar1->value() > 0 ? windowText(QT_TRANSLATE_NOOP("MyForm1", "open"))
+                                  : windowText(QT_TRANSLATE_NOOP("MyForm1", "closed")));
 }
 
 void MyForm1::updateUnitTabStops() {
@@ -405,8 +422,8 @@ void MyForm1::updateUnitTabStops() {
 void MyForm1::exitToolStripMenuItem_Click() { Exit(); }
 
 void MyForm1::aboutToolStripMenuItem_Click() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About"), aboutText(), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, windowText(QT_TRANSLATE_NOOP("MyForm1", "About")),
+                    aboutText(), QMessageBox::Ok, this);
     // The credits are build settings and are shown as they stand, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
