@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/about_credits.h"
 #include "ui/icon_pixels.h"
@@ -225,20 +227,33 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     // menu.
     menuStrip1->setNativeMenuBar(false);
     menuStrip1->setFixedHeight(scale.y(kMenuHeight));
-    // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them.
+    const char* const file_source = QT_TRANSLATE_NOOP("MyForm1", "File");
+    const char* const about_source = QT_TRANSLATE_NOOP("MyForm1", "About");
+    const QString file_text = windowText(file_source);
+    const QString about_text = windowText(about_source);
+    // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them. Letters
+    // the window's font lacks come from a taller one (Japanese from a CJK font): the padding
+    // gives up what they need beyond the English texts, so that the items keep their height.
+    const QFontMetrics metrics(font());
+    const auto rows = [&metrics](const QString& text) {
+        return metrics.size(Qt::TextShowMnemonic, text).height();
+    };
+    const int taller = std::max({0, rows(file_text) - rows(QString::fromLatin1(file_source)),
+                                 rows(about_text) - rows(QString::fromLatin1(about_source))});
     menuStrip1->setStyleSheet(
         QStringLiteral("QMenuBar { padding: 2px 2px; }"
-                       "QMenuBar::item { padding: 3px 9px 4px; background: transparent; }"
+                       "QMenuBar::item { padding: %1px 9px %2px; background: transparent; }"
                        "QMenuBar::item:selected { background: palette(highlight);"
-                       " color: palette(highlighted-text); }"));
-    fileToolStripMenuItem = menuStrip1->addMenu(windowText(QT_TRANSLATE_NOOP("MyForm1", "File")));
+                       " color: palette(highlighted-text); }")
+            .arg(std::max(0, 3 - taller / 2))
+            .arg(std::max(0, 4 - (taller - taller / 2))));
+    fileToolStripMenuItem = menuStrip1->addMenu(file_text);
     fileToolStripMenuItem->setObjectName(QStringLiteral("fileToolStripMenuItem"));
     exitToolStripMenuItem =
         fileToolStripMenuItem->addAction(windowText(QT_TRANSLATE_NOOP("MyForm1", "Exit")));
     exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
     // A command on the bar itself: a click runs it, no drop-down.
-    aboutToolStripMenuItem =
-        menuStrip1->addAction(windowText(QT_TRANSLATE_NOOP("MyForm1", "About")));
+    aboutToolStripMenuItem = menuStrip1->addAction(about_text);
     aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
     bindHandler(exitToolStripMenuItem, &QAction::triggered, &MyForm1::exitToolStripMenuItem_Click);
     bindHandler(aboutToolStripMenuItem, &QAction::triggered,
@@ -330,6 +345,13 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     connect(radioBtnRigkHz, &QRadioButton::toggled, this, &MyForm1::updateUnitTabStops);
     updateUnitTabStops();
     nameForAccessibility();
+    // A caption whose letters come from a font taller than the window's (a CJK one) would lose
+    // their lowest rows at the top of its design height: it is centred there instead.
+    for (QLabel* caption : clientPanel->findChildren<QLabel*>()) {
+        if (caption->fontMetrics().size(0, caption->text()).height() > caption->height()) {
+            caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
 
     bindClick(btnOpenComPort, &MyForm1::btnOpenComPort_Click);
     bindClick(btnCloseComPort, &MyForm1::btnCloseComPort_Click);
