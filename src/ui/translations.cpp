@@ -62,7 +62,8 @@ Translations::Translations(const QStringList& languages, const QStringList& fold
 }
 
 Translations::~Translations() {
-    if (!installed_) return;
+    // An application object that has gone took its list of translations with it.
+    if (!installed_ || !QCoreApplication::instance()) return;
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&panel_);
 }

@@ -217,6 +217,23 @@ INSTANTIATE_TEST_SUITE_P(
                kEnglishNoDisplay,
                kEnglishEmpty}));
 
+// The translations outlive the application object in main(): the end says nothing of them.
+TEST_F(Program, EndsQuietlyInAnotherLanguage) {
+    QProcessEnvironment env = withoutDisplay();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start({}, env);
+    ASSERT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_FALSE(err.contains(QStringLiteral("Translator"))) << err.toStdString();
+}
+
 TEST_F(Program, CommandLineChangesNothing) {
     QProcessEnvironment env = withoutDisplay();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -33,7 +33,7 @@ public:
 
     // Makes the translations the application's (which must exist by now), so that
     // QCoreApplication::translate() and Qt's dialogs speak the language; taken out again when
-    // this is destroyed.
+    // this is destroyed (which may come after the application object).
     void install();
 
     // The desktop's languages: QLocale::system().uiLanguages(), except that under the C (or
