@@ -191,10 +191,12 @@
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
         <translation>設定</translation>
     </message>
     <message>
         <source>Lock</source>
+        <extracomment>Locks the radio&apos;s dial and keys, as its LOCK key does.</extracomment>
         <translation>ロック</translation>
     </message>
     <message>
@@ -283,6 +285,7 @@
     </message>
     <message>
         <source>open</source>
+        <extracomment>How a screen reader describes the port indicator (&quot;Port open&quot;): the port is open.</extracomment>
         <translation>開いています</translation>
     </message>
     <message>
@@ -302,6 +305,7 @@
     </message>
     <message>
         <source>Port isn&apos;t openned</source>
+        <extracomment>The answer to Open while the port is open already: nothing changed, the port keeps its name and rate. (The English spelling is the panel&apos;s own; spell the translation as usual.)</extracomment>
         <translation>ポートはすでに開いています</translation>
     </message>
     <message>
@@ -433,6 +437,7 @@
     </message>
     <message>
         <source>; or </source>
+        <extracomment>Joins two pieces of advice, each of which would help on its own.</extracomment>
         <translation>、または </translation>
     </message>
     <message>

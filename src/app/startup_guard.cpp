@@ -140,6 +140,7 @@ std::string explainFailedStart(const std::vector<std::string>& messages,
         }
         advise(text(QT_TRANSLATE_NOOP("StartupGuard", "start Tessaly from a desktop session")));
     }
+    //: Joins two pieces of advice, each of which would help on its own.
     QString advice = to_do.join(text(QT_TRANSLATE_NOOP("StartupGuard", "; or ")));
     if (!advice.isEmpty()) advice[0] = advice[0].toUpper();
     return text(QT_TRANSLATE_NOOP("StartupGuard", "tessaly: cannot show the window: %1. %2."))

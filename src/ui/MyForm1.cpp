@@ -141,8 +141,11 @@ std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
           &MyForm1::btnRigModeFm_Click,       &MyForm1::btnRigModeFm},
         {"btnRigModeDig", "DIG",      {202, 203, 80, 30}, Command::ModeDig,
           &MyForm1::btnRigModeDig_Click,      &MyForm1::btnRigModeDig},
+        //: Sends the radio the frequency typed beside it. Each button's text must fit its
+        //: design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.
         {"btnRigSetFreq", QT_TRANSLATE_NOOP("MyForm1", "Set"),      {288, 102, 80, 30}, Command::SetFrequency,
           &MyForm1::btnRigSetFreq_Click,      &MyForm1::btnRigSetFreq},
+        //: Locks the radio's dial and keys, as its LOCK key does.
         {"btnRigLock",    QT_TRANSLATE_NOOP("MyForm1", "Lock"),     {404, 283, 50, 20}, Command::Lock,
           &MyForm1::btnRigLock_Click,         &MyForm1::btnRigLock},
         {"btnRigUnlock",  QT_TRANSLATE_NOOP("MyForm1", "Unlock"),   {404, 303, 50, 20}, Command::Unlock,
@@ -431,6 +434,7 @@ void MyForm1::nameForAccessibility() {
 
 void MyForm1::updateIndicatorDescription() {
     progressBar1->setAccessibleDescription(
+        //: How a screen reader describes the port indicator ("Port open"): the port is open.
         progressBar1->value() > 0 ? windowText(QT_TRANSLATE_NOOP("MyForm1", "open"))
                                   : windowText(QT_TRANSLATE_NOOP("MyForm1", "closed")));
 }

@@ -16,6 +16,8 @@ namespace panel {
 inline constexpr const char* kPortNotOpened = QT_TRANSLATE_NOOP("Panel", "Port Not Opened");
 inline constexpr const char* kSelectPortSettings =
     QT_TRANSLATE_NOOP("Panel", "Please Select Port Settings");
+//: The answer to Open while the port is open already: nothing changed, the port keeps its name
+//: and rate. (The English spelling is the panel's own; spell the translation as usual.)
 inline constexpr const char* kPortAlreadyOpen = QT_TRANSLATE_NOOP("Panel", "Port isn't openned");
 inline constexpr const char* kPortOpened = QT_TRANSLATE_NOOP("Panel", "Port is openned");
 inline constexpr const char* kPortNotFree = QT_TRANSLATE_NOOP("Panel", "Port isn't free");
