@@ -30,6 +30,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/layout_scale.h"
@@ -220,22 +221,24 @@ protected:
 };
 
 // The languages the panel ships, as the build lists them.
-std::vector<QString> shippedLanguages() {
-    std::vector<QString> languages;
+std::vector<std::string> shippedLanguages() {
+    std::vector<std::string> languages;
     for (const QString& language :
          QStringLiteral(TESSALY_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        languages.push_back(language);
+        languages.push_back(language.toStdString());
     }
     return languages;
 }
 
 // The window with one shipped language installed before it is built.
-class WindowLayoutInLanguage : public WindowLayout, public ::testing::WithParamInterface<QString> {
+class WindowLayoutInLanguage : public WindowLayout,
+                               public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         translations = std::make_unique<Project4::Translations>(
-            QStringList{GetParam()}, QStringList{QStringLiteral(TESSALY_TRANSLATIONS_DIR)});
-        ASSERT_EQ(translations->language(), GetParam());
+            QStringList{QString::fromStdString(GetParam())},
+            QStringList{QStringLiteral(TESSALY_TRANSLATIONS_DIR)});
+        ASSERT_EQ(translations->language().toStdString(), GetParam());
         translations->install();
         WindowLayout::SetUp();
     }
@@ -506,7 +509,7 @@ TEST_P(WindowLayoutInLanguage, ControlsKeepTheirPlacesAndEveryTextFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, WindowLayoutInLanguage, ::testing::ValuesIn(shippedLanguages()),
-                         [](const auto& info) { return info.param.toStdString(); });
+                         [](const auto& info) { return info.param; });
 
 TEST_F(WindowLayout, LargerWindowFontScalesEverythingInProportion) {
     const QFont big = MyForm1::sansSerif(16.5);
