@@ -235,6 +235,7 @@ class WindowLayoutInLanguage : public WindowLayout,
                                public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
+        if (GetParam() == "ja") NEED_JAPANESE_FONT();
         translations = std::make_unique<Project4::Translations>(
             QStringList{QString::fromStdString(GetParam())},
             QStringList{QStringLiteral(TESSALY_TRANSLATIONS_DIR)});
