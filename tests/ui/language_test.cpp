@@ -48,25 +48,46 @@ TEST(Translations, TakesTheFirstOfTheDesktopsLanguagesThatIsEnglishOrShipped) {
     }
 }
 
+// The locale's variables as set, nullptr for one that is not set.
+struct MessagesLocale {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+};
+
+const MessagesLocale kCLocales[] = {
+    {"C", nullptr, "de_DE.UTF-8"},
+    {"POSIX", nullptr, nullptr},
+    {"C.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8"},
+    // LC_MESSAGES decides where LC_ALL is not set, LANG where neither is.
+    {nullptr, "C", "ja_JP.UTF-8"},
+    {nullptr, nullptr, "C.UTF-8"},
+    {"", "", "C"},
+};
+
 TEST(Translations, CLocaleKeepsEnglishWhateverLanguageSays) {
-    const QByteArray saved_all = qgetenv("LC_ALL");
-    const QByteArray saved_language = qgetenv("LANGUAGE");
-    qputenv("LANGUAGE", "de:ja");
-    for (const char* c : {"C", "POSIX", "C.UTF-8"}) {
-        qputenv("LC_ALL", c);
-        EXPECT_EQ(Translations::desktopLanguages(), QStringList{QStringLiteral("C")}) << c;
-    }
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    EXPECT_NE(Translations::desktopLanguages(), QStringList{QStringLiteral("C")});
-    const auto restore = [](const char* name, const QByteArray& value) {
-        if (value.isNull()) {
-            qunsetenv(name);
-        } else {
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    QByteArray saved[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) saved[i] = qgetenv(names[i]);
+    const auto set = [](const char* name, const char* value) {
+        if (value) {
             qputenv(name, value);
+        } else {
+            qunsetenv(name);
         }
     };
-    restore("LC_ALL", saved_all);
-    restore("LANGUAGE", saved_language);
+    set("LANGUAGE", "de:ja");
+    for (const auto& [lc_all, lc_messages, lang] : kCLocales) {
+        set("LC_ALL", lc_all);
+        set("LC_MESSAGES", lc_messages);
+        set("LANG", lang);
+        EXPECT_EQ(Translations::desktopLanguages(), QStringList{QStringLiteral("C")})
+            << (lc_all ? lc_all : "-") << " " << (lc_messages ? lc_messages : "-") << " "
+            << (lang ? lang : "-");
+    }
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        set(names[i], saved[i].isNull() ? nullptr : saved[i].constData());
+    }
 }
 
 TEST(Translations, FoundBesideTheProgramInTheBuildTreeAndAsInstalled) {
