@@ -486,5 +486,9 @@ Argumente werden nicht beachtet.
         <source>could not build the window</source>
         <translation>das Fenster ließ sich nicht aufbauen</translation>
     </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: Beenden-Signale können nicht überwacht werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -485,5 +485,9 @@ Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
         <source>could not build the window</source>
         <translation>no se pudo crear la ventana</translation>
     </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: no se pueden vigilar las señales de terminación: %1</translation>
+    </message>
 </context>
 </TS>

@@ -486,5 +486,9 @@ sont ignorés.
         <source>could not build the window</source>
         <translation>impossible de construire la fenêtre</translation>
     </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: impossible de surveiller les signaux de fin&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

@@ -486,5 +486,9 @@ ignorati.
         <source>could not build the window</source>
         <translation>impossibile costruire la finestra</translation>
     </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: impossibile sorvegliare i segnali di terminazione: %1</translation>
+    </message>
 </context>
 </TS>

@@ -485,5 +485,9 @@ Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルで�
         <source>could not build the window</source>
         <translation>ウィンドウを作成できませんでした</translation>
     </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: 終了シグナルを監視できません: %1</translation>
+    </message>
 </context>
 </TS>

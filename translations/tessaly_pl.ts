@@ -485,5 +485,9 @@ i wysyłasz polecenia do radia. Inne argumenty są pomijane.
         <source>could not build the window</source>
         <translation>nie można zbudować okna</translation>
     </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: nie można nasłuchiwać sygnałów zakończenia: %1</translation>
+    </message>
 </context>
 </TS>
