@@ -6,6 +6,9 @@
 #                            changed text comes in unfinished, one no longer in the sources goes
 #   translations.sh check    fail, naming them, while a shipped language has a text unfinished
 #                            or one the sources no longer have (the tree is left as it is)
+#   translations.sh unmarked list the string literals in those sources that read like words for
+#                            the operator but do not go through translate() (QStringLiteral,
+#                            printf): candidates to mark, for a person to judge; changes nothing
 # The texts are those of src/panel, src/ui, src/app and src/platform. A new language is one more
 # name in translations/CMakeLists.txt and `translations.sh update` after creating its file with
 # `lupdate -target-language xx ... -ts translations/tessaly_xx.ts`.
@@ -66,8 +69,14 @@ PY
     [ $failed -eq 0 ] && echo "translations: $(echo $present | wc -w) languages, $(grep -c '<source>' translations/tessaly_de.ts) texts each, all translated"
     exit $failed
     ;;
+  unmarked)
+    # Two words of letters in one literal, not already the text of a translate() or a NOOP.
+    grep -rnE '(QStringLiteral|QLatin1String|QString::fromLatin1|QString::fromUtf8|printf|fputs|runtime_error)\(.*"[^"]*[A-Za-z]{2,} [A-Za-z]{2,}' \
+      "${sources[@]}" --include='*.cpp' --include='*.h' |
+      grep -vE 'translate\(|QT_TRANSLATE_NOOP|QT_TR_NOOP' || echo "translations.sh: no unmarked texts found"
+    ;;
   *)
-    echo "usage: translations.sh update|check" >&2
+    echo "usage: translations.sh update|check|unmarked" >&2
     exit 2
     ;;
 esac
