@@ -28,20 +28,18 @@ bool hasDisplay() {
 // The program's own lines (context "main") in the operator's language, chosen at the start.
 const Project4::Translations* said_in = nullptr;
 
-QByteArray say(const char* source) {
-    return (said_in ? said_in->text("main", source) : QString::fromUtf8(source)).toLocal8Bit();
+QString say(const char* source) {
+    return said_in ? said_in->text("main", source) : QString::fromUtf8(source);
 }
+
+void print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
 void reportFailure(const char* what, const std::exception* e) {
     // The failure's own words (e->what()) come as the code that failed gave them.
-    std::fprintf(
-        stderr, "%s\n",
-        QString::fromLocal8Bit(say(QT_TRANSLATE_NOOP("main", "tessaly: %1: %2")))
-            .arg(QString::fromLocal8Bit(say(what)),
-                 e ? QString::fromLocal8Bit(e->what())
-                   : QString::fromLocal8Bit(say(QT_TRANSLATE_NOOP("main", "unknown error"))))
-            .toLocal8Bit()
-            .constData());
+    const QString why =
+        e ? QString::fromLocal8Bit(e->what()) : say(QT_TRANSLATE_NOOP("main", "unknown error"));
+    print(stderr, say(QT_TRANSLATE_NOOP("main", "tessaly: %1: %2")).arg(say(what), why) +
+                      QLatin1Char('\n'));
 }
 
 // --help and --version are answered before anything needs a display; every other argument is
@@ -49,20 +47,18 @@ void reportFailure(const char* what, const std::exception* e) {
 bool answerCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(
-                say(QT_TRANSLATE_NOOP(
-                        "main",
-                        "Usage: tessaly [--help | --version]\n"
-                        "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its "
-                        "window on\n"
-                        "the desktop, where you pick the CAT cable's serial port and baud "
-                        "rate, press\n"
-                        "Open and send the radio its commands. Other arguments are ignored.\n"
-                        "\n"
-                        "  --help     show this text and exit\n"
-                        "  --version  show the version and exit\n"))
-                    .constData(),
-                stdout);
+            print(stdout,
+                  say(QT_TRANSLATE_NOOP(
+                      "main",
+                      "Usage: tessaly [--help | --version]\n"
+                      "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window "
+                      "on\n"
+                      "the desktop, where you pick the CAT cable's serial port and baud rate, "
+                      "press\n"
+                      "Open and send the radio its commands. Other arguments are ignored.\n"
+                      "\n"
+                      "  --help     show this text and exit\n"
+                      "  --version  show the version and exit\n")));
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -105,11 +101,10 @@ int main(int argc, char** argv) {
     said_in = &translations;
     if (answerCommandLine(argc, argv)) return 0;
     if (!hasDisplay()) {
-        std::fprintf(stderr, "%s\n",
-                     say(QT_TRANSLATE_NOOP("main",
-                                           "tessaly: no display found. Tessaly is a desktop "
-                                           "program: start it from a desktop session."))
-                         .constData());
+        print(stderr, say(QT_TRANSLATE_NOOP("main",
+                                            "tessaly: no display found. Tessaly is a desktop "
+                                            "program: start it from a desktop session.")) +
+                          QLatin1Char('\n'));
         return 1;
     }
     // The fonts' configuration is read while the toolkit connects to the display.
