@@ -33,19 +33,19 @@ QString writeFailureText(const platform::LineResult& result) {
 
 }  // namespace
 
-QString text(const char* source) { return QCoreApplication::translate("Panel", source); }
+QString translated(const char* source) { return QCoreApplication::translate("Panel", source); }
 
 Panel::Panel(platform::Port& port, View view) : port_(port), view_(std::move(view)) {}
 
 void Panel::open(const QString& port_name, const QString& baud_text) {
     // A single space is a port name: only a box without any text is no choice.
     if (port_name.isEmpty() || baud_text.isEmpty()) {
-        setStatus(text(kSelectPortSettings));
+        setStatus(translated(kSelectPortSettings));
         return;
     }
     // The open port keeps its name and rate, whatever the boxes show now.
     if (port_.isOpen()) {
-        setStatus(text(kPortAlreadyOpen));
+        setStatus(translated(kPortAlreadyOpen));
         return;
     }
 
@@ -61,7 +61,7 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
 
     const platform::LineResult opened = port_.open(port_name, baud.value);
     if (opened.error == platform::LineError::AccessRefused) {
-        setStatus(text(kPortNotFree));
+        setStatus(translated(kPortNotFree));
         return;
     }
     if (!opened.ok()) {
@@ -69,14 +69,14 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
                       .arg(port_name, opened.detail));
         return;
     }
-    setStatus(text(kPortOpened));
+    setStatus(translated(kPortOpened));
     setIndicator(kIndicatorOpen);
 }
 
 void Panel::close() {
     port_.close();
     setIndicator(kIndicatorClosed);
-    setStatus(text(kPortClosed));
+    setStatus(translated(kPortClosed));
 }
 
 void Panel::send(cat::Command command) {
@@ -142,14 +142,14 @@ void Panel::setIndicator(int value) {
 
 void Panel::sendFrame(const cat::Frame& frame) {
     if (!port_.isOpen()) {
-        setStatus(text(kPortNotOpened));
+        setStatus(translated(kPortNotOpened));
         return;
     }
     const platform::LineResult written = port_.write(frame.data(), frame.size());
     if (written.ok()) {
         commandWentOut();
     } else if (written.error == platform::LineError::NotOpen) {
-        setStatus(text(kPortNotOpened));
+        setStatus(translated(kPortNotOpened));
     } else {
         commandFailed(writeFailureText(written));
     }

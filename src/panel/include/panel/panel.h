@@ -12,7 +12,7 @@
 namespace panel {
 
 // Texts the panel reports in its status box, as written in English: the sources of their
-// translations (context "Panel"). The box shows them in the operator's language (text()).
+// translations (context "Panel"). The box shows them in the operator's language (translated()).
 inline constexpr const char* kPortNotOpened = QT_TRANSLATE_NOOP("Panel", "Port Not Opened");
 inline constexpr const char* kSelectPortSettings =
     QT_TRANSLATE_NOOP("Panel", "Please Select Port Settings");
@@ -25,7 +25,7 @@ inline constexpr const char* kPortClosed = QT_TRANSLATE_NOOP("Panel", "Port clos
 
 // One of the texts above in the language of the translations the application has installed;
 // as it stands when none is.
-QString text(const char* source);
+QString translated(const char* source);
 
 // The panel's rules without its window: what the Open and Close buttons do to the port, the road
 // of a command to the line, and what the status box and the port indicator show afterwards. The

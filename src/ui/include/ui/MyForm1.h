@@ -59,7 +59,7 @@ public:
 
     // Texts the window reports in its status box: the panel's (panel/panel.h), under the names
     // that code driving the window reads. These are the English texts; with a translation
-    // installed the box shows them in that language (panel::text()).
+    // installed the box shows them in that language (panel::translated()).
     static const QString kPortNotOpened;
     static const QString kSelectPortSettings;
     static const QString kPortAlreadyOpen;
