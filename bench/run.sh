@@ -45,6 +45,9 @@ echo
 echo "== start-up"
 "./$build/bench_startup" --runs 11 --instructions
 echo
+echo "== start-up in another language (English, German, Japanese in the same run)"
+"./$build/bench_language" --benchmark_min_time=0.5
+echo
 echo "== TCP link"
 "./$build/bench_tcp_link"
 echo

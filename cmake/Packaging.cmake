@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tessaly developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installing like a desktop program: the programs in bin, the menu entry, the icon in the hicolor
-# theme, the AppStream metadata and the manual pages. The Debian packages (debian/, built with
+# Installing like a desktop program: the programs in bin, the panel's translations, the menu
+# entry, the icon in the hicolor theme, the AppStream metadata and the manual pages. The Debian packages (debian/, built with
 # dpkg-buildpackage) are made from this install.
 #
 #   cmake --install build [--prefix ~/.local]      # straight onto this machine
@@ -25,6 +25,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # The panel and the virtual radio that ships beside it.
 install(TARGETS tessaly tessaly-virtual-rig RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The panel's translations, where it looks for them from bin/ (ui/translations.h).
+install(FILES ${TESSALY_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessaly/translations)
 
 # The freedesktop pieces: menus, icon themes and software centres on Linux and the BSDs.
 if(UNIX AND NOT APPLE)

@@ -38,7 +38,9 @@ if [ "${CI:-}" = true ] || [ "${TESSALY_TEST_CHROOT:-}" = 1 ]; then
 fi
 cmake --preset tests >/dev/null
 cmake --build --preset tests --parallel "$(nproc)"
-# The preset runs the window offscreen (no display needed) and sets the sanitizers' options.
+# The preset runs the window offscreen (no display needed), in the C locale whatever the
+# caller's language (the tests that read translated texts choose their language themselves), and
+# sets the sanitizers' options.
 ctest --preset tests --parallel "$(nproc)" | tee build-tests/ctest.log
 
 shopt -s nullglob

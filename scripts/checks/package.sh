@@ -132,6 +132,10 @@ panel_files=(usr/bin/tessaly usr/share/applications/$app_id.desktop
   usr/share/metainfo/$app_id.metainfo.xml usr/share/man/man1/tessaly.1.gz
   usr/share/icons/hicolor/scalable/apps/tessaly.svg usr/share/icons/hicolor/128x128/apps/tessaly.png
   usr/share/doc/tessaly/copyright)
+# The panel's translations, one per language the build ships.
+for language in $(sed -n 's/^set(TESSALY_LANGUAGES \([a-z_ ]*\))$/\1/p' translations/CMakeLists.txt); do
+  panel_files+=(usr/share/tessaly/translations/tessaly_$language.qm)
+done
 rig_files=(usr/bin/tessaly-virtual-rig usr/share/man/man1/tessaly-virtual-rig.1.gz
   usr/share/doc/tessaly-virtual-rig/copyright)
 
@@ -141,6 +145,8 @@ for dep in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6serialport6 li
     fail "tessaly does not depend on $dep: $(dpkg-deb -f "$panel_deb" Depends)"
 done
 has_dependency "$panel_deb" qt6-wayland Recommends || fail "tessaly does not recommend qt6-wayland"
+has_dependency "$panel_deb" qt6-translations-l10n Recommends ||
+  fail "tessaly does not recommend qt6-translations-l10n (Qt's own dialogs in the desktop's language)"
 # The virtual radio needs no Qt at all: that is why it is a package of its own.
 if grep -q qt6 <<<"$(dpkg-deb -f "$rig_deb" Depends)"; then
   fail "tessaly-virtual-rig depends on Qt: $(dpkg-deb -f "$rig_deb" Depends)"
@@ -195,6 +201,10 @@ staged_version=$("$stage/usr/bin/tessaly" --version 2>&1) ||
   fail "the packaged tessaly --version failed: $staged_version"
 [ "$staged_version" = "tessaly $version" ] ||
   fail "tessaly --version says '$staged_version', not 'tessaly $version'"
+# Installed, the program finds its translations in share/tessaly/translations beside bin/.
+staged_help=$(env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=de_DE.UTF-8 "$stage/usr/bin/tessaly" --help | head -n 1)
+[ "$staged_help" = "Aufruf: tessaly [--help | --version]" ] ||
+  fail "the packaged tessaly --help under LANG=de_DE.UTF-8 begins '$staged_help', not in German"
 starts_and_keeps_running "tessaly from the package, started offscreen," "$stage/usr/bin/tessaly"
 timeout 5 "$stage/usr/bin/tessaly-virtual-rig" --help </dev/null >/dev/null ||
   fail "the packaged tessaly-virtual-rig --help did not run"

@@ -11,6 +11,7 @@
 #include "termination_signals.h"
 #include "ui/MyForm1.h"
 #include "ui/font_warm_up.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -24,8 +25,21 @@ bool hasDisplay() {
 #endif
 }
 
+// The program's own lines (context "main") in the operator's language, chosen at the start.
+const Project4::Translations* said_in = nullptr;
+
+QString say(const char* source) {
+    return said_in ? said_in->text("main", source) : QString::fromUtf8(source);
+}
+
+void print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
+
 void reportFailure(const char* what, const std::exception* e) {
-    std::fprintf(stderr, "tessaly: %s: %s\n", what, e ? e->what() : "unknown error");
+    // The failure's own words (e->what()) come as the code that failed gave them.
+    const QString why =
+        e ? QString::fromLocal8Bit(e->what()) : say(QT_TRANSLATE_NOOP("main", "unknown error"));
+    print(stderr, say(QT_TRANSLATE_NOOP("main", "tessaly: %1: %2")).arg(say(what), why) +
+                      QLatin1Char('\n'));
 }
 
 // --help and --version are answered before anything needs a display; every other argument is
@@ -33,14 +47,18 @@ void reportFailure(const char* what, const std::exception* e) {
 bool answerCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf(
-                "Usage: tessaly [--help | --version]\n"
-                "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on\n"
-                "the desktop, where you pick the CAT cable's serial port and baud rate, press\n"
-                "Open and send the radio its commands. Other arguments are ignored.\n"
-                "\n"
-                "  --help     show this text and exit\n"
-                "  --version  show the version and exit\n");
+            print(stdout,
+                  say(QT_TRANSLATE_NOOP(
+                      "main",
+                      "Usage: tessaly [--help | --version]\n"
+                      "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window "
+                      "on\n"
+                      "the desktop, where you pick the CAT cable's serial port and baud rate, "
+                      "press\n"
+                      "Open and send the radio its commands. Other arguments are ignored.\n"
+                      "\n"
+                      "  --help     show this text and exit\n"
+                      "  --version  show the version and exit\n")));
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -63,10 +81,10 @@ int run(Project4::MyForm1& window) {
         return status;
     } catch (const std::exception& e) {
         window.Dispose();
-        reportFailure("the panel stopped", &e);
+        reportFailure(QT_TRANSLATE_NOOP("main", "the panel stopped"), &e);
     } catch (...) {
         window.Dispose();
-        reportFailure("the panel stopped", nullptr);
+        reportFailure(QT_TRANSLATE_NOOP("main", "the panel stopped"), nullptr);
     }
     return 1;
 }
@@ -74,20 +92,30 @@ int run(Project4::MyForm1& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The desktop's language, read before anything is said: the command line's answers and the
+    // start-up failures speak it too.
+    Project4::Translations translations(
+        Project4::Translations::desktopLanguages(),
+        Project4::Translations::foldersBeside(
+            Project4::Translations::programFolder(argc > 0 ? argv[0] : nullptr)));
+    said_in = &translations;
     if (answerCommandLine(argc, argv)) return 0;
     if (!hasDisplay()) {
-        std::fprintf(stderr,
-                     "tessaly: no display found. Tessaly is a desktop program: start it from a "
-                     "desktop session.\n");
+        print(stderr, say(QT_TRANSLATE_NOOP("main",
+                                            "tessaly: no display found. Tessaly is a desktop "
+                                            "program: start it from a desktop session.")) +
+                          QLatin1Char('\n'));
         return 1;
     }
     // The fonts' configuration is read while the toolkit connects to the display.
     Project4::FontWarmUp fonts;
     // The panel takes no command line, and Qt must not read one either.
     int qt_argc = argc > 0 ? 1 : 0;
-    StartupGuard guard;
+    StartupGuard guard(
+        [&translations](const char* source) { return translations.text("StartupGuard", source); });
     QApplication app(qt_argc, argv);
     guard.release();
+    translations.install();
     fonts.wait();
     // Lets the desktop match the window to its menu entry and icon (Wayland in particular).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessaly"));
@@ -96,10 +124,10 @@ int main(int argc, char** argv) {
     try {
         window = std::make_unique<Project4::MyForm1>();
     } catch (const std::exception& e) {
-        reportFailure("could not build the window", &e);
+        reportFailure(QT_TRANSLATE_NOOP("main", "could not build the window"), &e);
         return 1;
     } catch (...) {
-        reportFailure("could not build the window", nullptr);
+        reportFailure(QT_TRANSLATE_NOOP("main", "could not build the window"), nullptr);
         return 1;
     }
     return run(*window);

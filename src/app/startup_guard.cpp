@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup_guard.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
-
-#include "text/join.h"
+#include <utility>
 
 namespace {
 
@@ -39,14 +40,18 @@ std::vector<std::string> pluginsIn(const std::vector<std::string>& messages,
 }
 
 // The one line for a start that failed, from what Qt said on the way (its messages in order, the
-// fatal one last) and the environment it read.
-std::string explainFailedStart(const std::vector<std::string>& messages) {
+// fatal one last) and the environment it read, each part said through `say`.
+std::string explainFailedStart(const std::vector<std::string>& messages,
+                               const StartupGuard::Say& say) {
     static const std::regex not_found(R"(Could not find the Qt platform plugin \"([^\"]*)\")");
     static const std::regex not_loaded(R"(Could not load the Qt platform plugin \"([^\"]*)\")");
     static const std::regex no_display("could not connect to display");
     static const std::regex no_compositor("Failed to create wl_display");
     static const std::regex available(R"(Available platform plugins are: ([^\n]*?)\.?\s*$)");
 
+    const auto text = [&say](const char* source) {
+        return say ? say(source) : QString::fromUtf8(source);
+    };
     const std::string chosen = environment("QT_QPA_PLATFORM");
     const auto named_by_user = [&](const std::string& plugin) {
         return !chosen.empty() && chosen.find(plugin) != std::string::npos;
@@ -61,66 +66,91 @@ std::string explainFailedStart(const std::vector<std::string>& messages) {
         if (std::regex_search(message, match, available)) offered = match[1];
     }
 
-    std::vector<std::string> wrong;
-    std::vector<std::string> to_do;
-    const auto advise = [&to_do](const std::string& step) {
-        if (std::find(to_do.begin(), to_do.end(), step) == to_do.end()) to_do.push_back(step);
+    QStringList wrong;
+    QStringList to_do;
+    const auto advise = [&to_do](const QString& step) {
+        if (!to_do.contains(step)) to_do.push_back(step);
     };
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
     for (const std::string& plugin : pluginsIn(messages, not_found)) {
         if (named_by_user(plugin)) {
-            wrong.push_back("QT_QPA_PLATFORM names the platform plugin \"" + plugin +
-                            "\", which is not installed");
-            advise(offered.empty() ? "unset QT_QPA_PLATFORM"
-                                   : "unset QT_QPA_PLATFORM or set it to one of: " + offered);
+            wrong.push_back(
+                text(QT_TRANSLATE_NOOP("StartupGuard",
+                                       "QT_QPA_PLATFORM names the platform plugin \"%1\", which "
+                                       "is not installed"))
+                    .arg(q(plugin)));
+            advise(offered.empty()
+                       ? text(QT_TRANSLATE_NOOP("StartupGuard", "unset QT_QPA_PLATFORM"))
+                       : text(QT_TRANSLATE_NOOP("StartupGuard",
+                                                "unset QT_QPA_PLATFORM or set it to one of: %1"))
+                             .arg(q(offered)));
         } else if (plugin == "wayland") {
-            wrong.push_back("Qt's Wayland support is not installed");
-            advise("install Qt's Wayland support (Debian: qt6-wayland)");
+            wrong.push_back(
+                text(QT_TRANSLATE_NOOP("StartupGuard", "Qt's Wayland support is not installed")));
+            advise(text(QT_TRANSLATE_NOOP("StartupGuard",
+                                          "install Qt's Wayland support (Debian: qt6-wayland)")));
         } else {
-            wrong.push_back("the Qt platform plugin \"" + plugin + "\" is not installed");
-            advise("reinstall Qt's platform plugins (Debian: qt6-qpa-plugins)");
+            wrong.push_back(
+                text(QT_TRANSLATE_NOOP("StartupGuard",
+                                       "the Qt platform plugin \"%1\" is not installed"))
+                    .arg(q(plugin)));
+            advise(text(QT_TRANSLATE_NOOP(
+                "StartupGuard", "reinstall Qt's platform plugins (Debian: qt6-qpa-plugins)")));
         }
     }
     if (compositor_failed) {
-        wrong.push_back("the Wayland display \"" + environment("WAYLAND_DISPLAY") +
-                        "\" does not answer");
-        advise(
-            "start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY "
-            "names");
+        wrong.push_back(
+            text(QT_TRANSLATE_NOOP("StartupGuard", "the Wayland display \"%1\" does not answer"))
+                .arg(q(environment("WAYLAND_DISPLAY"))));
+        advise(text(QT_TRANSLATE_NOOP("StartupGuard",
+                                      "start Tessaly inside the running desktop session, whose "
+                                      "display WAYLAND_DISPLAY names")));
     }
     if (display_failed) {
         const std::string display = environment("DISPLAY");
-        wrong.push_back(!isSet("DISPLAY") ? "no X display is set (DISPLAY)"
-                        : display.empty() ? "DISPLAY is set but empty"
-                                          : "the X display \"" + display + "\" does not answer");
-        advise(
-            "start Tessaly from a desktop session, or set DISPLAY to a running X server "
-            "(over ssh, connect with ssh -X)");
+        wrong.push_back(
+            !isSet("DISPLAY")
+                ? text(QT_TRANSLATE_NOOP("StartupGuard", "no X display is set (DISPLAY)"))
+            : display.empty()
+                ? text(QT_TRANSLATE_NOOP("StartupGuard", "DISPLAY is set but empty"))
+                : text(QT_TRANSLATE_NOOP("StartupGuard", "the X display \"%1\" does not answer"))
+                      .arg(q(display)));
+        advise(text(QT_TRANSLATE_NOOP("StartupGuard",
+                                      "start Tessaly from a desktop session, or set DISPLAY to a "
+                                      "running X server (over ssh, connect with ssh -X)")));
     }
     for (const std::string& plugin : pluginsIn(messages, not_loaded)) {
         if ((plugin == "xcb" && display_failed) || (plugin == "wayland" && compositor_failed)) {
             continue;  // said above
         }
-        wrong.push_back("the Qt platform plugin \"" + plugin + "\" could not be loaded");
-        advise(
-            "reinstall Qt's platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 "
-            "shows why");
+        wrong.push_back(text(QT_TRANSLATE_NOOP("StartupGuard",
+                                               "the Qt platform plugin \"%1\" could not be loaded"))
+                            .arg(q(plugin)));
+        advise(text(QT_TRANSLATE_NOOP("StartupGuard",
+                                      "reinstall Qt's platform plugins (Debian: qt6-qpa-plugins); "
+                                      "QT_DEBUG_PLUGINS=1 shows why")));
     }
     if (wrong.empty()) {
         // Something else Qt could not live with; its own first line says what.
-        std::string first =
-            messages.empty() ? "the window system could not be started" : messages.back();
-        first = first.substr(0, first.find('\n'));
-        wrong.push_back(first);
-        advise("start Tessaly from a desktop session");
+        if (messages.empty()) {
+            wrong.push_back(
+                text(QT_TRANSLATE_NOOP("StartupGuard", "the window system could not be started")));
+        } else {
+            wrong.push_back(q(messages.back().substr(0, messages.back().find('\n'))));
+        }
+        advise(text(QT_TRANSLATE_NOOP("StartupGuard", "start Tessaly from a desktop session")));
     }
-    std::string advice = text::join(to_do, "; or ");
-    if (!advice.empty()) advice[0] = char(std::toupper(static_cast<unsigned char>(advice[0])));
-    return "tessaly: cannot show the window: " + text::join(wrong, "; ") + ". " + advice + ".";
+    //: Joins two pieces of advice, each of which would help on its own.
+    QString advice = to_do.join(text(QT_TRANSLATE_NOOP("StartupGuard", "; or ")));
+    if (!advice.isEmpty()) advice[0] = advice[0].toUpper();
+    return text(QT_TRANSLATE_NOOP("StartupGuard", "tessaly: cannot show the window: %1. %2."))
+        .arg(wrong.join(QStringLiteral("; ")), advice)
+        .toStdString();
 }
 
 }  // namespace
 
-StartupGuard::StartupGuard() {
+StartupGuard::StartupGuard(Say say) : say_(std::move(say)) {
     active_guard = this;
     previous_ = qInstallMessageHandler(&StartupGuard::handle);
 }
@@ -165,7 +195,7 @@ void StartupGuard::handle(QtMsgType type, const QMessageLogContext& context, con
     std::vector<std::string> messages;
     for (const Held& m : guard->held_) messages.push_back(m.text);
     lock.unlock();
-    const std::string line = explainFailedStart(messages);
+    const std::string line = explainFailedStart(messages, guard->say_);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);

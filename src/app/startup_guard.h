@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,7 +17,12 @@
 // One guard at a time; it is meant for the few lines in main that build the application.
 class StartupGuard {
 public:
-    StartupGuard();
+    // A text of the line in the operator's language: its English source (context
+    // "StartupGuard") in, the translation out.
+    using Say = std::function<QString(const char* source)>;
+
+    // Without `say` the line is in English.
+    explicit StartupGuard(Say say = {});
     ~StartupGuard();
     StartupGuard(const StartupGuard&) = delete;
     StartupGuard& operator=(const StartupGuard&) = delete;
@@ -37,5 +44,6 @@ private:
     std::mutex mutex_;
     std::vector<Held> held_;
     QtMessageHandler previous_ = nullptr;
+    Say say_;
     bool released_ = false;
 };

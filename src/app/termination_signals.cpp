@@ -9,7 +9,9 @@
 #ifdef Q_OS_UNIX
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QString>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -19,8 +21,11 @@ TerminationSignals::TerminationSignals(std::function<void()> on_signal)
       pipe_(std::make_unique<posix::SignalPipe>(
           std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP})) {
     if (!pipe_->valid()) {
-        std::fprintf(stderr, "tessaly: cannot watch for termination signals: %s\n",
-                     std::strerror(pipe_->error()));
+        // The system's own words for why come as it gives them.
+        const QString line =
+            QCoreApplication::translate("main", "tessaly: cannot watch for termination signals: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(pipe_->error())));
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         return;
     }
     notifier_ = new QSocketNotifier(pipe_->readFd(), QSocketNotifier::Read);

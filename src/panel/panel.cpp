@@ -18,17 +18,22 @@ std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString writeFailureText(const platform::LineResult& result) {
     if (result.error == platform::LineError::Timeout && result.may_still_arrive) {
-        return QStringLiteral("Write timed out: the command may still reach the radio");
+        return QCoreApplication::translate(
+            "Panel", "Write timed out: the command may still reach the radio");
     }
     if (result.error == platform::LineError::Timeout) {
         return result.dropped_queued
-                   ? QStringLiteral("Write timed out: command not sent, queued commands dropped")
-                   : QStringLiteral("Write timed out: command not sent");
+                   ? QCoreApplication::translate(
+                         "Panel", "Write timed out: command not sent, queued commands dropped")
+                   : QCoreApplication::translate("Panel", "Write timed out: command not sent");
     }
-    return QStringLiteral("Write failed (%1): close and open the port").arg(result.detail);
+    return QCoreApplication::translate("Panel", "Write failed (%1): close and open the port")
+        .arg(result.detail);
 }
 
 }  // namespace
+
+QString translated(const char* source) { return QCoreApplication::translate("Panel", source); }
 
 Panel::Panel(platform::Port& port, View view, std::unique_ptr<Alarm> alarm)
     : port_(port), view_(std::move(view)), alarm_(std::move(alarm)) {}
@@ -36,35 +41,36 @@ Panel::Panel(platform::Port& port, View view, std::unique_ptr<Alarm> alarm)
 void Panel::open(const QString& port_name, const QString& baud_text) {
     // A single space is a port name: only a box without any text is no choice.
     if (port_name.isEmpty() || baud_text.isEmpty()) {
-        setStatus(kSelectPortSettings.toString());
+        setStatus(translated(kSelectPortSettings));
         return;
     }
     // The open port keeps its name and rate, whatever the boxes show now.
     if (port_.isOpen()) {
-        setStatus(kPortAlreadyOpen.toString());
+        setStatus(translated(kPortAlreadyOpen));
         return;
     }
 
     const text::Int32Parse baud = text::parse_int32(toUtf8(baud_text));
     if (baud.status == text::Int32Parse::Status::NotANumber) {
-        setStatus(QStringLiteral("Baud rate must be a whole number"));
+        setStatus(QCoreApplication::translate("Panel", "Baud rate must be a whole number"));
         return;
     }
     if (baud.status == text::Int32Parse::Status::OutOfRange || baud.value <= 0) {
-        setStatus(QStringLiteral("Baud rate must be a whole number above 0"));
+        setStatus(QCoreApplication::translate("Panel", "Baud rate must be a whole number above 0"));
         return;
     }
 
     const platform::LineResult opened = port_.open(port_name, baud.value);
     if (opened.error == platform::LineError::AccessRefused) {
-        setStatus(kPortNotFree.toString());
+        setStatus(translated(kPortNotFree));
         return;
     }
     if (!opened.ok()) {
-        setStatus(QStringLiteral("Can't open %1: %2").arg(port_name, opened.detail));
+        setStatus(QCoreApplication::translate("Panel", "Can't open %1: %2")
+                      .arg(port_name, opened.detail));
         return;
     }
-    setStatus(kPortOpened.toString());
+    setStatus(translated(kPortOpened));
     setIndicator(kIndicatorOpen);
 }
 
@@ -72,7 +78,7 @@ void Panel::close() {
     dropWaitingFrame();
     port_.close();
     setIndicator(kIndicatorClosed);
-    setStatus(kPortClosed.toString());
+    setStatus(translated(kPortClosed));
 }
 
 void Panel::send(cat::Command command) {
@@ -123,11 +129,11 @@ FrequencyStep Panel::stepFrequency(const QString& text, int cursor, int place, i
 
 void Panel::frequencyRefused(cat::TypedFrequency::Status status, cat::FrequencyUnit unit) {
     if (status == cat::TypedFrequency::Status::NotANumber) {
-        commandFailed(QStringLiteral("Frequency must be a whole number"));
+        commandFailed(QCoreApplication::translate("Panel", "Frequency must be a whole number"));
         return;
     }
     commandFailed(
-        QStringLiteral("Frequency out of range: %1 to %2 %3")
+        QCoreApplication::translate("Panel", "Frequency out of range: %1 to %2 %3")
             .arg(cat::kLowestTypedFrequency)
             .arg(cat::highest_typed_frequency(unit))
             .arg(unit == cat::FrequencyUnit::kHz ? QStringLiteral("kHz") : QStringLiteral("Hz")));
@@ -203,14 +209,14 @@ void Panel::setIndicator(int value) {
 
 void Panel::sendFrame(const cat::Frame& frame) {
     if (!port_.isOpen()) {
-        setStatus(kPortNotOpened.toString());
+        setStatus(translated(kPortNotOpened));
         return;
     }
     const platform::LineResult written = port_.write(frame.data(), frame.size());
     if (written.ok()) {
         commandWentOut();
     } else if (written.error == platform::LineError::NotOpen) {
-        setStatus(kPortNotOpened.toString());
+        setStatus(translated(kPortNotOpened));
     } else {
         commandFailed(writeFailureText(written));
     }
@@ -239,9 +245,10 @@ QString Panel::internalErrorText() {
     try {
         throw;
     } catch (const std::exception& e) {
-        return QStringLiteral("Internal error: %1").arg(QString::fromUtf8(e.what()));
+        return QCoreApplication::translate("Panel", "Internal error: %1")
+            .arg(QString::fromUtf8(e.what()));
     } catch (...) {
-        return QStringLiteral("Internal error");
+        return QCoreApplication::translate("Panel", "Internal error");
     }
 }
 

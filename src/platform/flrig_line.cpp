@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <chrono>
 #include <string_view>
@@ -20,11 +21,14 @@ using posix::Clock;
 
 QString notFlrigText(const std::string& said) {
     const QString words = serverWords(said);
-    if (words.isEmpty()) return QStringLiteral("the server is not flrig");
-    return QStringLiteral("the server is not flrig (it said \"%1\")").arg(words);
+    if (words.isEmpty()) return QCoreApplication::translate("Line", "the server is not flrig");
+    return QCoreApplication::translate("Line", "the server is not flrig (it said \"%1\")")
+        .arg(words);
 }
 
-QString noRadioText() { return QStringLiteral("flrig has no radio connected"); }
+QString noRadioText() {
+    return QCoreApplication::translate("Line", "flrig has no radio connected");
+}
 
 // What flrig 2 names as its transceiver until one is chosen; it then answers every frame with
 // OK and sends it nowhere.
@@ -37,10 +41,12 @@ FlrigLine::FlrigLine() = default;
 FlrigLine::~FlrigLine() { FlrigLine::close(); }
 
 LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
-    if (open_) return {LineError::OpenFailed, QStringLiteral("port is already open")};
+    if (open_)
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where || where->kind != NetworkAddress::Kind::Flrig) {
-        return {LineError::OpenFailed, QStringLiteral("give flrig as flrig://HOST[:PORT]")};
+        return {LineError::OpenFailed,
+                QCoreApplication::translate("Line", "give flrig as flrig://HOST[:PORT]")};
     }
     host_ = where->host;
     port_ = where->port;
@@ -67,13 +73,13 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
             c.answer.value.type != XmlRpcValue::Type::String) {
             return {LineError::OpenFailed, c.response.status() != 200
                                                ? notFlrigText(c.response.statusLine())
-                                               : QStringLiteral("the server is not flrig")};
+                                               : QCoreApplication::translate("Line", "the server is not flrig")};
         }
         if (std::string(method) == "rig.get_xcvr") {
             if (c.answer.value.text.empty()) return {LineError::OpenFailed, noRadioText()};
             if (c.answer.value.text == kNoTransceiver) {
                 return {LineError::OpenFailed,
-                        QStringLiteral("flrig has no transceiver configured")};
+                        QCoreApplication::translate("Line", "flrig has no transceiver configured")};
             }
         }
         return {};
@@ -97,7 +103,8 @@ void FlrigLine::close() {
 }
 
 LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!open_) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    if (!open_)
+        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
     if (next_frame_at_) std::this_thread::sleep_until(*next_frame_at_);
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
@@ -115,7 +122,7 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
             }
             [[fallthrough]];
         case Call::Outcome::TimedOut:
-            markBroken(QStringLiteral("flrig did not answer within %1 ms").arg(kWriteTimeoutMs));
+            markBroken(QCoreApplication::translate("Line", "flrig did not answer within %1 ms").arg(kWriteTimeoutMs));
             result = {LineError::Timeout, broken_};
             break;
         case Call::Outcome::NotHttp:
@@ -134,11 +141,11 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
                 return {LineError::WriteFailed, noRadioText()};
             }
             if (answer.kind == XmlRpcAnswer::Kind::Fault) {
-                return {LineError::WriteFailed, QStringLiteral("flrig refused the frame (%1)")
+                return {LineError::WriteFailed, QCoreApplication::translate("Line", "flrig refused the frame (%1)")
                                                     .arg(serverWords(answer.fault_text))};
             }
             result = {LineError::WriteFailed,
-                      QStringLiteral("flrig answered the frame with something else")};
+                      QCoreApplication::translate("Line", "flrig answered the frame with something else")};
             break;
         }
     }

@@ -13,6 +13,8 @@
 #include <linux/sock_diag.h>
 #endif
 
+#include <QCoreApplication>
+#include <QString>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -185,16 +187,24 @@ std::vector<LocalServer> findLocalServers() {
 
     for (const KnownServer& known : kKnownServers) {
         if (!inodes.count(known.port)) continue;
-        const std::string port = std::to_string(known.port);
         const std::string program = programs.count(known.port) ? programs[known.port] : "";
-        std::string description;
+        const QString label = QString::fromUtf8(known.label);
+        QString description;
         if (program == known.program) {
-            description = std::string(known.label) + " on this machine, port " + port;
+            description = QCoreApplication::translate("LocalServers", "%1 on this machine, port %2")
+                              .arg(label)
+                              .arg(known.port);
         } else {
-            description = (program.empty() ? std::string("a program") : program) +
-                          " on this machine, port " + port + ", where " + known.label + " listens";
+            const QString who = program.empty()
+                                    ? QCoreApplication::translate("LocalServers", "a program")
+                                    : QString::fromStdString(program);
+            description = QCoreApplication::translate(
+                              "LocalServers", "%1 on this machine, port %2, where %3 listens")
+                              .arg(who)
+                              .arg(known.port)
+                              .arg(label);
         }
-        servers.push_back({known.name, description});
+        servers.push_back({known.name, description.toStdString()});
     }
 #endif
     return servers;

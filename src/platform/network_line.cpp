@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -52,20 +53,21 @@ bool isAddressChar(QChar c) { return isHostNameChar(c) || c == u':' || c == u'%'
 QString refusalText(Rfc2217Session::Refusal refusal, std::uint32_t baud_rate) {
     switch (refusal) {
         case Rfc2217Session::Refusal::BaudRate:
-            return QStringLiteral("the server refused %1 baud").arg(baud_rate);
+            return QCoreApplication::translate("Line", "the server refused %1 baud").arg(baud_rate);
         case Rfc2217Session::Refusal::DataBits:
-            return QStringLiteral("the server refused 8 data bits");
+            return QCoreApplication::translate("Line", "the server refused 8 data bits");
         case Rfc2217Session::Refusal::Parity:
-            return QStringLiteral("the server refused no parity");
+            return QCoreApplication::translate("Line", "the server refused no parity");
         case Rfc2217Session::Refusal::StopBits:
-            return QStringLiteral("the server refused 2 stop bits");
+            return QCoreApplication::translate("Line", "the server refused 2 stop bits");
         case Rfc2217Session::Refusal::FlowControl:
-            return QStringLiteral("the server refused to switch flow control off");
+            return QCoreApplication::translate("Line",
+                                               "the server refused to switch flow control off");
         case Rfc2217Session::Refusal::NoPortControl:
         case Rfc2217Session::Refusal::None:
             break;
     }
-    return QStringLiteral("the server does not offer port control (RFC 2217)");
+    return QCoreApplication::translate("Line", "the server does not offer port control (RFC 2217)");
 }
 
 }  // namespace
@@ -134,18 +136,22 @@ NetworkLine::NetworkLine() = default;
 NetworkLine::~NetworkLine() { NetworkLine::close(); }
 
 LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
-    if (open_) return {LineError::OpenFailed, QStringLiteral("port is already open")};
+    if (open_)
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where) {
         const QString scheme = name.section(QLatin1Char(':'), 0, 0).toLower();
-        return {LineError::OpenFailed,
-                QStringLiteral("give the server as %1://HOST:PORT").arg(scheme)};
+        return {
+            LineError::OpenFailed,
+            QCoreApplication::translate("Line", "give the server as %1://HOST:PORT").arg(scheme)};
     }
     if (where->kind != NetworkAddress::Kind::Raw && where->kind != NetworkAddress::Kind::Rfc2217) {
-        return {LineError::OpenFailed, QStringLiteral("not a serial server's name")};
+        return {LineError::OpenFailed,
+                QCoreApplication::translate("Line", "not a serial server's name")};
     }
     if (baud_rate <= 0) {
-        return {LineError::SettingsRefused, QStringLiteral("the baud rate is not valid")};
+        return {LineError::SettingsRefused,
+                QCoreApplication::translate("Line", "the baud rate is not valid")};
     }
 
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
@@ -237,7 +243,8 @@ void NetworkLine::close() {
 }
 
 LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!open_) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    if (!open_)
+        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     // Answers to what the server sent meanwhile go first; a server that hung up is found here.
     std::vector<std::uint8_t> bytes;
     if (!broken_.isEmpty() || !drainInput(bytes)) return {LineError::WriteFailed, broken_};
@@ -255,14 +262,16 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
         return {LineError::WriteFailed, broken_};
     }
     if (sent.timed_out) {
-        LineResult timeout{LineError::Timeout, QStringLiteral("write timed out")};
+        LineResult timeout{LineError::Timeout,
+                           QCoreApplication::translate("Line", "write timed out")};
         if (sent.count > 0) {
             // Part of the frame is in the stream and cannot be taken back; sent on later it
             // would run into the next frame. A reset drops the connection with everything
             // still queued in it.
             const linger abort_now{1, 0};
             ::setsockopt(fd_.get(), SOL_SOCKET, SO_LINGER, &abort_now, sizeof abort_now);
-            markBroken(QStringLiteral("the connection was dropped after a write timed out"));
+            markBroken(QCoreApplication::translate(
+                "Line", "the connection was dropped after a write timed out"));
             timeout.dropped_queued = true;
         }
         return timeout;

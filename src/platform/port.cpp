@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/port.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "platform/line_factory.h"
@@ -15,7 +16,8 @@ Port::Port(FramePacer pacer) : pacer_(std::move(pacer)) {}
 Port::~Port() { close(); }
 
 LineResult Port::open(const QString& name, std::int32_t baud_rate) {
-    if (isOpen()) return {LineError::OpenFailed, QStringLiteral("port is already open")};
+    if (isOpen())
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     std::unique_ptr<Line> line = makeLine(name);
     LineResult opened = line->open(name, baud_rate);
     if (opened.ok()) line_ = std::move(line);
@@ -36,7 +38,8 @@ QString Port::portName() const { return line_ ? line_->name() : QString(); }
 std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
 
 LineResult Port::write(const std::uint8_t* data, std::size_t size) {
-    if (!isOpen()) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    if (!isOpen())
+        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     pacer_.beforeFrame(size > 0 ? data[size - 1] : 0);
     return line_->write(data, size);
 }

@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -18,15 +19,16 @@ namespace {
 using posix::Clock;
 
 QString reportText(int code) {
-    return QStringLiteral("rigctld answered RPRT %1 (%2)")
+    return QCoreApplication::translate("Line", "rigctld answered RPRT %1 (%2)")
         .arg(code)
         .arg(QString::fromStdString(rigctldErrorText(code)));
 }
 
 QString notRigctldText(const std::string& said) {
     const QString words = serverWords(said);
-    if (words.isEmpty()) return QStringLiteral("the server is not rigctld");
-    return QStringLiteral("the server is not rigctld (it said \"%1\")").arg(words);
+    if (words.isEmpty()) return QCoreApplication::translate("Line", "the server is not rigctld");
+    return QCoreApplication::translate("Line", "the server is not rigctld (it said \"%1\")")
+        .arg(words);
 }
 
 }  // namespace
@@ -36,10 +38,12 @@ RigctldLine::RigctldLine() = default;
 RigctldLine::~RigctldLine() { RigctldLine::close(); }
 
 LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
-    if (open_) return {LineError::OpenFailed, QStringLiteral("port is already open")};
+    if (open_)
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where || where->kind != NetworkAddress::Kind::Rigctld) {
-        return {LineError::OpenFailed, QStringLiteral("give rigctld as rigctld://HOST[:PORT]")};
+        return {LineError::OpenFailed,
+                QCoreApplication::translate("Line", "give rigctld as rigctld://HOST[:PORT]")};
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
     TcpConnection connection = connectTcp(where->host, where->port, deadline, kOpenTimeoutMs);
@@ -53,8 +57,9 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
         failure = check(kRigctldAccessCommand, access, deadline);
         for (const std::string& value : access.values()) {
             if (failure.ok() && value == "Power Status: 0") {
-                failure = {LineError::OpenFailed,
-                           QStringLiteral("rigctld has the radio switched off")};
+                failure = {
+                    LineError::OpenFailed,
+                    QCoreApplication::translate("Line", "rigctld has the radio switched off")};
             }
         }
     }
@@ -97,7 +102,8 @@ void RigctldLine::close() {
 }
 
 LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!open_) return {LineError::NotOpen, QStringLiteral("port is not open")};
+    if (!open_)
+        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
 
     RigctldReplyReader reader("send_cmd_rx");
@@ -113,7 +119,8 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
         case Outcome::TimedOut: {
             // rigctld may still run the frame once its lock is free, and its late answer would
             // be taken for the next one's: this session is over.
-            markBroken(QStringLiteral("rigctld did not answer within %1 ms").arg(kWriteTimeoutMs));
+            markBroken(QCoreApplication::translate("Line", "rigctld did not answer within %1 ms")
+                           .arg(kWriteTimeoutMs));
             return {LineError::Timeout, broken_};
         }
         case Outcome::Failed:

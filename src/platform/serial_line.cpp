@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/serial_line.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <optional>
@@ -25,12 +26,13 @@ namespace {
 LineResult openFailure(const QSerialPort& port) {
     switch (port.error()) {
         case QSerialPort::PermissionError:
-            return {LineError::AccessRefused, QStringLiteral("port is busy or access is denied")};
+            return {LineError::AccessRefused,
+                    QCoreApplication::translate("Line", "port is busy or access is denied")};
         case QSerialPort::DeviceNotFoundError:
-            return {LineError::NotFound, QStringLiteral("no such port")};
+            return {LineError::NotFound, QCoreApplication::translate("Line", "no such port")};
         case QSerialPort::UnsupportedOperationError:
             return {LineError::SettingsRefused,
-                    QStringLiteral("the device refuses these settings")};
+                    QCoreApplication::translate("Line", "the device refuses these settings")};
         default:
             return {LineError::OpenFailed, port.errorString()};
     }
@@ -53,10 +55,13 @@ std::optional<LineResult> heldByAnother(const QString& name) {
         findDeviceHolders(QFile::encodeName(deviceOf(name)).toStdString());
     if (holders.empty()) return std::nullopt;
     const DeviceHolder& holder = holders.front();
-    const QString who = holder.program.empty() ? QStringLiteral("another program")
-                                               : QString::fromStdString(holder.program);
+    const QString who = holder.program.empty()
+                            ? QCoreApplication::translate("Line", "another program")
+                            : QString::fromStdString(holder.program);
     return LineResult{LineError::AccessRefused,
-                      QStringLiteral("%1 (process %2) has the port open").arg(who).arg(holder.pid)};
+                      QCoreApplication::translate("Line", "%1 (process %2) has the port open")
+                          .arg(who)
+                          .arg(holder.pid)};
 }
 
 }  // namespace
@@ -73,12 +78,13 @@ SerialLine::~SerialLine() { SerialLine::close(); }
 
 LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
     if (isOpen()) {
-        return {LineError::OpenFailed, QStringLiteral("port is already open")};
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     }
     port_.clearError();
     port_.setPortName(name);
     if (!port_.setBaudRate(baud_rate)) {
-        return {LineError::SettingsRefused, QStringLiteral("the baud rate is not valid")};
+        return {LineError::SettingsRefused,
+                QCoreApplication::translate("Line", "the baud rate is not valid")};
     }
     // Looked at before opening: opening applies our line settings, which would change the other
     // program's line under it.
@@ -112,7 +118,7 @@ std::int32_t SerialLine::baudRate() const { return port_.baudRate(); }
 
 LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
     if (!port_.isOpen()) {
-        return {LineError::NotOpen, QStringLiteral("port is not open")};
+        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     }
 #if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
     return writeToDescriptor(data, size);
@@ -148,7 +154,8 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
             return {LineError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
         }
         if (ready == 0) {
-            LineResult timeout{LineError::Timeout, QStringLiteral("write timed out")};
+            LineResult timeout{LineError::Timeout,
+                               QCoreApplication::translate("Line", "write timed out")};
             if (done > 0) {
                 // Part of the frame is queued; sent later it would run into the next frame and
                 // the radio would read a command nobody gave. Nothing queued may go out now.
@@ -158,7 +165,8 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
             return timeout;
         }
         if (revents & (POLLERR | POLLHUP | POLLNVAL)) {
-            return {LineError::WriteFailed, QStringLiteral("the line is gone")};
+            return {LineError::WriteFailed,
+                    QCoreApplication::translate("Line", "the line is gone")};
         }
     }
     return {};
@@ -183,7 +191,8 @@ LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size
         const QSerialPort::SerialPortError error = port_.error();
         LineResult failure =
             (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
-                ? LineResult{LineError::Timeout, QStringLiteral("write timed out"), true}
+                ? LineResult{LineError::Timeout,
+                             QCoreApplication::translate("Line", "write timed out"), true}
                 : LineResult{LineError::WriteFailed, port_.errorString(), true};
         // Here the frame cannot be told apart from what the driver queues before it: drop all,
         // so a command the operator was told had failed never goes out later.

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -57,11 +58,12 @@ LineResult lookupFailure(int status) {
     switch (status) {
         case EAI_AGAIN:
             return {LineError::NotFound,
-                    QStringLiteral("no such host (the name server did not answer)")};
+                    QCoreApplication::translate("Line",
+                                                "no such host (the name server did not answer)")};
         case EAI_SYSTEM:
             return {LineError::OpenFailed, errorText(errno)};
         default:
-            return {LineError::NotFound, QStringLiteral("no such host")};
+            return {LineError::NotFound, QCoreApplication::translate("Line", "no such host")};
     }
 }
 
@@ -168,18 +170,18 @@ int sendFlags() {
 }  // namespace
 
 QString noAnswerText(int timeout_ms) {
-    return QStringLiteral("no answer within %1 s").arg(timeout_ms / 1000);
+    return QCoreApplication::translate("Line", "no answer within %1 s").arg(timeout_ms / 1000);
 }
 
 QString errorText(int error) {
     switch (error) {
         case ECONNREFUSED:
-            return QStringLiteral("connection refused");
+            return QCoreApplication::translate("Line", "connection refused");
         case EPIPE:
         case ECONNRESET:
-            return QStringLiteral("the server closed the connection");
+            return QCoreApplication::translate("Line", "the server closed the connection");
         case ETIMEDOUT:
-            return QStringLiteral("the server stopped answering");
+            return QCoreApplication::translate("Line", "the server stopped answering");
         default: {
             QString text = QString::fromLocal8Bit(std::strerror(error));
             if (!text.isEmpty()) text[0] = text[0].toLower();

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/about_credits.h"
 #include "ui/frequency_tuner.h"
@@ -33,14 +35,17 @@
 
 namespace Project4 {
 
-const QString MyForm1::kPortNotOpened = panel::kPortNotOpened.toString();
-const QString MyForm1::kSelectPortSettings = panel::kSelectPortSettings.toString();
-const QString MyForm1::kPortAlreadyOpen = panel::kPortAlreadyOpen.toString();
-const QString MyForm1::kPortOpened = panel::kPortOpened.toString();
-const QString MyForm1::kPortNotFree = panel::kPortNotFree.toString();
-const QString MyForm1::kPortClosed = panel::kPortClosed.toString();
+const QString MyForm1::kPortNotOpened = QString::fromLatin1(panel::kPortNotOpened);
+const QString MyForm1::kSelectPortSettings = QString::fromLatin1(panel::kSelectPortSettings);
+const QString MyForm1::kPortAlreadyOpen = QString::fromLatin1(panel::kPortAlreadyOpen);
+const QString MyForm1::kPortOpened = QString::fromLatin1(panel::kPortOpened);
+const QString MyForm1::kPortNotFree = QString::fromLatin1(panel::kPortNotFree);
+const QString MyForm1::kPortClosed = QString::fromLatin1(panel::kPortClosed);
 
 namespace {
+
+// The window's texts in the operator's language; the sources are the English ones.
+QString windowText(const char* source) { return QCoreApplication::translate("MyForm1", source); }
 
 const QString kTitle = QStringLiteral("Orbeck - Tessaly");
 const QColor kLightSteelBlue(176, 196, 222);
@@ -99,14 +104,15 @@ QString aboutText() {
     const QString author = QString::fromUtf8(about_credits::kAuthor);
     const QString callsign = QString::fromUtf8(about_credits::kCallsign);
     return QStringList{
-        QStringLiteral("Program for controlling FT857 and FT817 via CAT interface"),
+        windowText(QT_TRANSLATE_NOOP("MyForm1",
+                                     "Program for controlling FT857 and FT817 via CAT interface")),
         QString(),
         kTitle,
-        QStringLiteral("version 1.3 beta"),
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "version 1.3 beta")),
         QString(),
-        QStringLiteral("by %1, %2").arg(author, callsign),
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "by %1, %2")).arg(author, callsign),
         QString(),
-        QStringLiteral("Comments on:"),
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Comments on:")),
         QString::fromUtf8(about_credits::kContact),
     }
         .join(QLatin1Char('\n'));
@@ -136,17 +142,20 @@ std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
           &MyForm1::btnRigModeFm_Click,       &MyForm1::btnRigModeFm},
         {"btnRigModeDig", "DIG",      {202, 203, 80, 30}, Command::ModeDig,
           &MyForm1::btnRigModeDig_Click,      &MyForm1::btnRigModeDig},
-        {"btnRigSetFreq", "Set",      {288, 102, 80, 30}, Command::SetFrequency,
+        //: Sends the radio the frequency typed beside it. Each button's text must fit its
+        //: design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.
+        {"btnRigSetFreq", QT_TRANSLATE_NOOP("MyForm1", "Set"),      {288, 102, 80, 30}, Command::SetFrequency,
           &MyForm1::btnRigSetFreq_Click,      &MyForm1::btnRigSetFreq},
-        {"btnRigLock",    "Lock",     {404, 283, 50, 20}, Command::Lock,
+        //: Locks the radio's dial and keys, as its LOCK key does.
+        {"btnRigLock",    QT_TRANSLATE_NOOP("MyForm1", "Lock"),     {404, 283, 50, 20}, Command::Lock,
           &MyForm1::btnRigLock_Click,         &MyForm1::btnRigLock},
-        {"btnRigUnlock",  "Unlock",   {404, 303, 50, 20}, Command::Unlock,
+        {"btnRigUnlock",  QT_TRANSLATE_NOOP("MyForm1", "Unlock"),   {404, 303, 50, 20}, Command::Unlock,
           &MyForm1::btnRigUnlock_Click,       &MyForm1::btnRigUnlock},
         {"btnRigVfoAB",   "VFO A/B",  {30, 293, 80, 30},  Command::ToggleVfo,
           &MyForm1::btnRigVfoAB_Click,        &MyForm1::btnRigVfoAB},
-        {"btnRigSplitOn", "Split ON", {116, 293, 80, 30}, Command::SplitOn,
+        {"btnRigSplitOn", QT_TRANSLATE_NOOP("MyForm1", "Split ON"), {116, 293, 80, 30}, Command::SplitOn,
           &MyForm1::btnRigSplitOn_Click,      &MyForm1::btnRigSplitOn},
-        {"btnRigSplitOff", "Split OFF", {202, 293, 80, 30}, Command::SplitOff,
+        {"btnRigSplitOff", QT_TRANSLATE_NOOP("MyForm1", "Split OFF"), {202, 293, 80, 30}, Command::SplitOff,
           &MyForm1::btnRigSplitOff_Click,     &MyForm1::btnRigSplitOff},
     };
     // clang-format on
@@ -222,18 +231,33 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     // menu.
     menuStrip1->setNativeMenuBar(false);
     menuStrip1->setFixedHeight(scale.y(kMenuHeight));
-    // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them.
+    const char* const file_source = QT_TRANSLATE_NOOP("MyForm1", "File");
+    const char* const about_source = QT_TRANSLATE_NOOP("MyForm1", "About");
+    const QString file_text = windowText(file_source);
+    const QString about_text = windowText(about_source);
+    // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them. Letters
+    // the window's font lacks come from a taller one (Japanese from a CJK font): the padding
+    // gives up what they need beyond the English texts, so that the items keep their height.
+    const QFontMetrics metrics(font());
+    const auto rows = [&metrics](const QString& text) {
+        return metrics.size(Qt::TextShowMnemonic, text).height();
+    };
+    const int taller = std::max({0, rows(file_text) - rows(QString::fromLatin1(file_source)),
+                                 rows(about_text) - rows(QString::fromLatin1(about_source))});
     menuStrip1->setStyleSheet(
         QStringLiteral("QMenuBar { padding: 2px 2px; }"
-                       "QMenuBar::item { padding: 3px 9px 4px; background: transparent; }"
+                       "QMenuBar::item { padding: %1px 9px %2px; background: transparent; }"
                        "QMenuBar::item:selected { background: palette(highlight);"
-                       " color: palette(highlighted-text); }"));
-    fileToolStripMenuItem = menuStrip1->addMenu(QStringLiteral("File"));
+                       " color: palette(highlighted-text); }")
+            .arg(std::max(0, 3 - taller / 2))
+            .arg(std::max(0, 4 - (taller - taller / 2))));
+    fileToolStripMenuItem = menuStrip1->addMenu(file_text);
     fileToolStripMenuItem->setObjectName(QStringLiteral("fileToolStripMenuItem"));
-    exitToolStripMenuItem = fileToolStripMenuItem->addAction(QStringLiteral("Exit"));
+    exitToolStripMenuItem =
+        fileToolStripMenuItem->addAction(windowText(QT_TRANSLATE_NOOP("MyForm1", "Exit")));
     exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
     // A command on the bar itself: a click runs it, no drop-down.
-    aboutToolStripMenuItem = menuStrip1->addAction(QStringLiteral("About"));
+    aboutToolStripMenuItem = menuStrip1->addAction(about_text);
     aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
     bindHandler(exitToolStripMenuItem, &QAction::triggered, &MyForm1::exitToolStripMenuItem_Click);
     bindHandler(aboutToolStripMenuItem, &QAction::triggered,
@@ -264,12 +288,15 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     progressBar1->setTextVisible(false);
 
     comboBox1 = place.combo<PortBox>("comboBox1", 608, 217);
-    btnOpenComPort = place.make<QPushButton>("btnOpenComPort", "Open", 717, 214, 70, 25);
-    btnCloseComPort = place.make<QPushButton>("btnCloseComPort", "Close", 717, 250, 70, 25);
-    lblComStatus = place.label("lblComStatus", "COM status:", 548, 287, 65, 13);
+    btnOpenComPort = place.make<QPushButton>(
+        "btnOpenComPort", windowText(QT_TRANSLATE_NOOP("MyForm1", "Open")), 717, 214, 70, 25);
+    btnCloseComPort = place.make<QPushButton>(
+        "btnCloseComPort", windowText(QT_TRANSLATE_NOOP("MyForm1", "Close")), 717, 250, 70, 25);
+    lblComStatus = place.label(
+        "lblComStatus", windowText(QT_TRANSLATE_NOOP("MyForm1", "COM status:")), 548, 287, 65, 13);
     for (const CommandButton& b : commandButtons()) {
         const QRect& r = b.design;
-        this->*b.button = place.make<QPushButton>(b.name, QString::fromLatin1(b.text), r.x(), r.y(),
+        this->*b.button = place.make<QPushButton>(b.name, windowText(b.text), r.x(), r.y(),
                                                   r.width(), r.height());
     }
     lblRigName = place.label("lblRigName", "FT-857 / FT-817", 330, 33, 158, 25);
@@ -308,16 +335,21 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
         panel_.statusBoxChanged(textBox1->toPlainText());
     });
 
-    label1 = place.label("label1", "Frequency:", 27, 90, 60, 13);
-    label2 = place.label("label2", "Mode:", 27, 187, 37, 13);
+    label1 = place.label("label1", windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency:")), 27, 90,
+                         60, 13);
+    label2 =
+        place.label("label2", windowText(QT_TRANSLATE_NOOP("MyForm1", "Mode:")), 27, 187, 37, 13);
 
     comboBoxBaudRate = place.combo("comboBoxBaudRate", 608, 254);
     comboBoxBaudRate->addItems({"4800", "9600", "19200", "38400", "115200"});
     comboBoxBaudRate->setCurrentText(QStringLiteral("4800"));
 
-    label5 = place.label("label5", "Baud rate:", 548, 257, 56, 13);
-    label3 = place.label("label3", "COM port:", 548, 220, 55, 13);
-    label6 = place.label("label6", "CAT settings:", 635, 186, 92, 17);
+    label5 = place.label("label5", windowText(QT_TRANSLATE_NOOP("MyForm1", "Baud rate:")), 548, 257,
+                         56, 13);
+    label3 = place.label("label3", windowText(QT_TRANSLATE_NOOP("MyForm1", "COM port:")), 548, 220,
+                         55, 13);
+    label6 = place.label("label6", windowText(QT_TRANSLATE_NOOP("MyForm1", "CAT settings:")), 635,
+                         186, 92, 17);
     label6->setFont(sansSerif(10));
     // Both unit buttons sit directly on the panel, so they are one exclusive pair.
     radioBtnRigkHz = place.make<QRadioButton>("radioBtnRigkHz", "kHz", 236, 102, 44, 17);
@@ -326,6 +358,13 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     connect(radioBtnRigkHz, &QRadioButton::toggled, this, &MyForm1::updateUnitTabStops);
     updateUnitTabStops();
     nameForAccessibility();
+    // A caption whose letters come from a font taller than the window's (a CJK one) would lose
+    // their lowest rows at the top of its design height: it is centred there instead.
+    for (QLabel* caption : clientPanel->findChildren<QLabel*>()) {
+        if (caption->fontMetrics().size(0, caption->text()).height() > caption->height()) {
+            caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
 
     bindClick(btnOpenComPort, &MyForm1::btnOpenComPort_Click);
     bindClick(btnCloseComPort, &MyForm1::btnCloseComPort_Click);
@@ -381,10 +420,10 @@ void MyForm1::nameForAccessibility() {
         QWidget* field;
         QString name;
     } captions[] = {
-        {label3, comboBox1, QStringLiteral("COM port")},
-        {label5, comboBoxBaudRate, QStringLiteral("Baud rate")},
-        {label1, txtRigFreq, QStringLiteral("Frequency")},
-        {lblComStatus, textBox1, QStringLiteral("COM status")},
+        {label3, comboBox1, windowText(QT_TRANSLATE_NOOP("MyForm1", "COM port"))},
+        {label5, comboBoxBaudRate, windowText(QT_TRANSLATE_NOOP("MyForm1", "Baud rate"))},
+        {label1, txtRigFreq, windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency"))},
+        {lblComStatus, textBox1, windowText(QT_TRANSLATE_NOOP("MyForm1", "COM status"))},
     };
     for (const auto& [caption, field, name] : captions) {
         caption->setBuddy(field);
@@ -392,18 +431,22 @@ void MyForm1::nameForAccessibility() {
         field->setAccessibleName(name);
         if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->setAccessibleName(name);
     }
-    radioBtnRigkHz->setAccessibleDescription(QStringLiteral("Frequency in kilohertz"));
-    radioBtnRigHz->setAccessibleDescription(QStringLiteral("Frequency in hertz"));
+    radioBtnRigkHz->setAccessibleDescription(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency in kilohertz")));
+    radioBtnRigHz->setAccessibleDescription(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency in hertz")));
 
     // The bar's colour alone tells nothing to someone who cannot see it.
-    progressBar1->setAccessibleName(QStringLiteral("Port open"));
+    progressBar1->setAccessibleName(windowText(QT_TRANSLATE_NOOP("MyForm1", "Port open")));
     connect(progressBar1, &QProgressBar::valueChanged, this, &MyForm1::updateIndicatorDescription);
     updateIndicatorDescription();
 }
 
 void MyForm1::updateIndicatorDescription() {
-    progressBar1->setAccessibleDescription(progressBar1->value() > 0 ? QStringLiteral("open")
-                                                                     : QStringLiteral("closed"));
+    progressBar1->setAccessibleDescription(
+        //: How a screen reader describes the port indicator ("Port open"): the port is open.
+        progressBar1->value() > 0 ? windowText(QT_TRANSLATE_NOOP("MyForm1", "open"))
+                                  : windowText(QT_TRANSLATE_NOOP("MyForm1", "closed")));
 }
 
 void MyForm1::updateUnitTabStops() {
@@ -415,8 +458,8 @@ void MyForm1::updateUnitTabStops() {
 void MyForm1::exitToolStripMenuItem_Click() { Exit(); }
 
 void MyForm1::aboutToolStripMenuItem_Click() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About"), aboutText(), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, windowText(QT_TRANSLATE_NOOP("MyForm1", "About")),
+                    aboutText(), QMessageBox::Ok, this);
     // The credits are build settings and are shown as they stand, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

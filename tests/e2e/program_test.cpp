@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel program itself, started as a user starts it, where it cannot show its window: what it
-// says and its exit status; --help and --version; a command line Qt is never given.
+// says and its exit status, in the desktop's language; --help and --version; a command line Qt is
+// never given.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -126,6 +127,112 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineAnswer,
     ::testing::Values(Answer{"--help", QStringLiteral("Usage: tessaly [--help | --version]\n")},
                       Answer{"--version", QStringLiteral("tessaly " TESSALY_VERSION "\n")}));
+
+// The program speaks the desktop's language from its first line on, finding its translations
+// beside itself (the build tree's translations/); under C or English every text is as written.
+struct Spoken {
+    const char* what;
+    QList<QPair<QString, QString>> locale;  // on top of an environment without any locale
+    const char* help;                       // the first line of --help
+    const char* no_display;                 // the start of the line where no display is set
+    const char* empty_display;              // part of the line where DISPLAY is empty
+};
+
+class SpokenLanguage : public Program, public ::testing::WithParamInterface<Spoken> {
+protected:
+    static QProcessEnvironment inLocale() {
+        QProcessEnvironment env = withoutDisplay();
+        for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        for (const auto& [name, value] : GetParam().locale) env.insert(name, value);
+        return env;
+    }
+    QString said(const QStringList& arguments, const QProcessEnvironment& env, bool out) {
+        start(arguments, env);
+        EXPECT_TRUE(program.waitForFinished(30000));
+        return QString::fromUtf8(out ? program.readAllStandardOutput()
+                                     : program.readAllStandardError());
+    }
+};
+
+TEST_P(SpokenLanguage, HelpAndStartFailuresInTheDesktopsLanguage) {
+    const QString help = said({QStringLiteral("--help")}, inLocale(), true);
+    EXPECT_EQ(help.section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(GetParam().help));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QString no_display = said({}, inLocale(), false);
+    EXPECT_TRUE(no_display.startsWith(QString::fromUtf8(GetParam().no_display)))
+        << no_display.toStdString();
+    EXPECT_EQ(program.exitCode(), 1);
+
+    QProcessEnvironment env = inLocale();
+    env.insert(QStringLiteral("DISPLAY"), QString());
+    const QString empty = said({}, env, false);
+    EXPECT_TRUE(empty.contains(QString::fromUtf8(GetParam().empty_display))) << empty.toStdString();
+    EXPECT_EQ(empty.count(QLatin1Char('\n')), 1) << "one line: " << empty.toStdString();
+}
+
+void PrintTo(const Spoken& c, std::ostream* os) { *os << c.what; }
+
+const char* const kEnglishHelp = "Usage: tessaly [--help | --version]";
+const char* const kEnglishNoDisplay = "tessaly: no display found. Tessaly is a desktop program";
+const char* const kEnglishEmpty =
+    "tessaly: cannot show the window: DISPLAY is set but empty. Start";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpokenLanguage,
+    ::testing::Values(
+        Spoken{"German",
+               {{"LANG", "de_DE.UTF-8"}},
+               "Aufruf: tessaly [--help | --version]",
+               "tessaly: keine Anzeige gefunden.",
+               "tessaly: das Fenster kann nicht gezeigt werden: DISPLAY ist gesetzt, aber leer. "
+               "Tessaly aus"},
+        Spoken{"Japanese",
+               {{"LANG", "ja_JP.UTF-8"}},
+               "使い方: tessaly [--help | --version]",
+               "tessaly: ディスプレイが見つかりません。",
+               "tessaly: ウィンドウを表示できません: DISPLAY が空です。対処: デスクトップ"},
+        Spoken{"Polish by LANGUAGE",
+               {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pl:de"}},
+               "Użycie: tessaly [--help | --version]",
+               "tessaly: nie znaleziono ekranu.",
+               "DISPLAY jest ustawiona, ale pusta. Uruchom"},
+        Spoken{"C", {{"LANG", "C"}}, kEnglishHelp, kEnglishNoDisplay, kEnglishEmpty},
+        Spoken{"no locale at all", {}, kEnglishHelp, kEnglishNoDisplay, kEnglishEmpty},
+        Spoken{"C with LANGUAGE naming German",
+               {{"LC_ALL", "C.UTF-8"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}},
+               kEnglishHelp,
+               kEnglishNoDisplay,
+               kEnglishEmpty},
+        Spoken{"English before German",
+               {{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "en_GB:de"}},
+               kEnglishHelp,
+               kEnglishNoDisplay,
+               kEnglishEmpty},
+        Spoken{"a language not shipped",
+               {{"LANG", "nl_NL.UTF-8"}},
+               kEnglishHelp,
+               kEnglishNoDisplay,
+               kEnglishEmpty}));
+
+// The translations outlive the application object in main(): the end says nothing of them.
+TEST_F(Program, EndsQuietlyInAnotherLanguage) {
+    QProcessEnvironment env = withoutDisplay();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start({}, env);
+    ASSERT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_FALSE(err.contains(QStringLiteral("Translator"))) << err.toStdString();
+}
 
 TEST_F(Program, CommandLineChangesNothing) {
     QProcessEnvironment env = withoutDisplay();

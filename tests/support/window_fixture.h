@@ -5,18 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "pty/pseudo_terminal.h"
 #include "ui/MyForm1.h"
 
 namespace testsupport {
+
+// Whether this machine has a font with Japanese letters, which the window's own font lacks.
+inline bool hasJapaneseFont() {
+    return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+}
+
+// Skips a test of the window in Japanese where no such font is installed (a package build: the
+// test command installs fonts-noto-cjk), or fails it under TESSALY_REQUIRE_PEERS=1, as the test
+// command runs, where its partners must all be there.
+#define NEED_JAPANESE_FONT()                                                                 \
+    do {                                                                                     \
+        if (!::testsupport::hasJapaneseFont()) {                                             \
+            const char* required_ = std::getenv("TESSALY_REQUIRE_PEERS");                    \
+            const char* missing_ = "no font with Japanese letters (Debian: fonts-noto-cjk)"; \
+            if (required_ && std::strcmp(required_, "1") == 0) FAIL() << missing_;           \
+            GTEST_SKIP() << missing_;                                                        \
+        }                                                                                    \
+    } while (false)
 
 // The real window, shown offscreen, with a pseudo-terminal as the radio's line.
 class WindowTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,9 +30,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/layout_scale.h"
+#include "ui/translations.h"
 #include "window_fixture.h"
 
 namespace {
@@ -150,8 +153,12 @@ protected:
         EXPECT_LE(std::abs(r.top() + r.height() - (c.y + c.h) * fy), kHalfPixel) << c.name;
     }
 
+    // How a label's text is measured against its height: by the line the font gives it, or, for
+    // letters that come from a taller font than the window's (CJK), by the rows the text inks.
+    enum class TextHeight { Line, Ink };
+
     // No two controls overlap, and no text is cut off by its control.
-    void expectTidy() {
+    void expectTidy(TextHeight height = TextHeight::Line) {
         for (std::size_t i = 0; i < std::size(kControls); ++i) {
             for (std::size_t j = i + 1; j < std::size(kControls); ++j) {
                 EXPECT_FALSE(placeOf(kControls[i].name).intersects(placeOf(kControls[j].name)))
@@ -160,7 +167,13 @@ protected:
             QWidget* w = control(kControls[i].name);
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 EXPECT_LE(label->sizeHint().width(), label->width()) << kControls[i].name;
-                EXPECT_LE(label->sizeHint().height(), label->height()) << kControls[i].name;
+                if (height == TextHeight::Line) {
+                    EXPECT_LE(label->sizeHint().height(), label->height()) << kControls[i].name;
+                } else {
+                    const auto [first, last] = inkRows(label);
+                    EXPECT_GE(first, 0) << kControls[i].name;
+                    EXPECT_LT(last, label->height()) << kControls[i].name;
+                }
             } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
                 QStyleOptionButton option;
                 option.initFrom(radio);
@@ -178,7 +191,64 @@ protected:
         }
     }
 
+    // The first and the last row the label's text inks, counted from the label's top: drawn
+    // where and as the label draws it, but not clipped to the label (as the label's own drawing
+    // is), with a label's height to spare above and below.
+    static std::pair<int, int> inkRows(const QLabel* label) {
+        const int h = label->height();
+        QImage image(label->width(), 3 * h, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setFont(label->font());
+            painter.drawText(label->contentsRect().translated(0, h),
+                             int(label->alignment()) | Qt::TextDontClip, label->text());
+        }
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 0) continue;
+                if (first < 0) first = y - h;
+                last = y - h;
+                break;
+            }
+        }
+        return {first, last};
+    }
+
     QColor pixel(QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at); }
+};
+
+// The languages the panel ships, as the build lists them.
+std::vector<std::string> shippedLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& language :
+         QStringLiteral(TESSALY_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        languages.push_back(language.toStdString());
+    }
+    return languages;
+}
+
+// The window with one shipped language installed before it is built.
+class WindowLayoutInLanguage : public WindowLayout,
+                               public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "ja") NEED_JAPANESE_FONT();
+        translations = std::make_unique<Project4::Translations>(
+            QStringList{QString::fromStdString(GetParam())},
+            QStringList{QStringLiteral(TESSALY_TRANSLATIONS_DIR)});
+        ASSERT_EQ(translations->language().toStdString(), GetParam());
+        translations->install();
+        WindowLayout::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        translations.reset();
+    }
+
+    std::unique_ptr<Project4::Translations> translations;
 };
 
 TEST_F(WindowLayout, EveryControlStandsWhereTheDesignPutsIt) {
@@ -419,6 +489,28 @@ TEST_F(WindowLayout, LongStatusStaysOnOneLineAndShowsInFullOnHover) {
         << "no half-hidden second line";
     EXPECT_EQ(box->toolTip(), said);
 }
+
+// A translation keeps the design's places and sizes, so each of its texts must fit the control
+// the English one was drawn for: the same checks as in English, in every shipped language.
+TEST_P(WindowLayoutInLanguage, ControlsKeepTheirPlacesAndEveryTextFits) {
+    EXPECT_EQ(form->size(), QSize(834, 361));
+    for (const Placed& c : kControls) {
+        EXPECT_EQ(placeOf(c.name), QRect(c.x, c.y, c.w, c.h)) << c.name;
+    }
+    EXPECT_NE(textOf(control("btnOpenComPort")), "Open") << "the translation is in use";
+    expectTidy(TextHeight::Ink);
+    auto* bar = control<QMenuBar>("menuStrip1");
+    for (QAction* item : bar->actions()) {
+        const QRect place = bar->actionGeometry(item);
+        EXPECT_TRUE(bar->rect().contains(place)) << item->text().toStdString();
+        EXPECT_EQ(place.height(), 20) << item->text().toStdString();
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(item->text()), place.width())
+            << item->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WindowLayoutInLanguage, ::testing::ValuesIn(shippedLanguages()),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(WindowLayout, LargerWindowFontScalesEverythingInProportion) {
     const QFont big = MyForm1::sansSerif(16.5);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
-#include <QStringView>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,13 +16,21 @@
 
 namespace panel {
 
-// Texts the panel reports in its status box.
-inline constexpr QStringView kPortNotOpened = u"Port Not Opened";
-inline constexpr QStringView kSelectPortSettings = u"Please Select Port Settings";
-inline constexpr QStringView kPortAlreadyOpen = u"Port isn't openned";
-inline constexpr QStringView kPortOpened = u"Port is openned";
-inline constexpr QStringView kPortNotFree = u"Port isn't free";
-inline constexpr QStringView kPortClosed = u"Port closed";
+// Texts the panel reports in its status box, as written in English: the sources of their
+// translations (context "Panel"). The box shows them in the operator's language (translated()).
+inline constexpr const char* kPortNotOpened = QT_TRANSLATE_NOOP("Panel", "Port Not Opened");
+inline constexpr const char* kSelectPortSettings =
+    QT_TRANSLATE_NOOP("Panel", "Please Select Port Settings");
+//: The answer to Open while the port is open already: nothing changed, the port keeps its name
+//: and rate. (The English spelling is the panel's own; spell the translation as usual.)
+inline constexpr const char* kPortAlreadyOpen = QT_TRANSLATE_NOOP("Panel", "Port isn't openned");
+inline constexpr const char* kPortOpened = QT_TRANSLATE_NOOP("Panel", "Port is openned");
+inline constexpr const char* kPortNotFree = QT_TRANSLATE_NOOP("Panel", "Port isn't free");
+inline constexpr const char* kPortClosed = QT_TRANSLATE_NOOP("Panel", "Port closed");
+
+// One of the texts above in the language of the translations the application has installed;
+// as it stands when none is.
+QString translated(const char* source);
 
 // The panel's rules without its window: what the Open and Close buttons do to the port, the road
 // of a command to the line, and what the status box and the port indicator show afterwards. The

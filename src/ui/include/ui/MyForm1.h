@@ -58,7 +58,8 @@ public:
     void Exit();
 
     // Texts the window reports in its status box: the panel's (panel/panel.h), under the names
-    // that code driving the window reads.
+    // that code driving the window reads. These are the English texts; with a translation
+    // installed the box shows them in that language (panel::translated()).
     static const QString kPortNotOpened;
     static const QString kSelectPortSettings;
     static const QString kPortAlreadyOpen;
@@ -67,9 +68,10 @@ public:
     static const QString kPortClosed;
 
     // One row per transceiver command button: its object name (also its member's name), its
-    // text and place in the design, the command it sends, the handler its click runs and its
-    // member. "Set" sends the frequency typed; every other command its fixed frame. A new
-    // command is one row here plus its handler, which names the command it sends.
+    // text (in English, shown translated where a translation has it) and place in the design, the
+    // command it sends, the handler its click runs and its member. "Set" sends the frequency typed;
+    // every other command its fixed frame. A new command is one row here plus its handler, which
+    // names the command it sends.
     struct CommandButton {
         const char* name;
         const char* text;

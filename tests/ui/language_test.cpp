@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in the operator's language: which of the desktop's languages is taken, the window's
+// texts and the status box's reports in German and in Japanese beside the English ones, Qt's own
+// dialog texts with them, and the frames on the line the same in every language.
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "ui/translations.h"
+#include "window_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Project4::Translations;
+
+const QStringList kFolders{QStringLiteral(TESSALY_TRANSLATIONS_DIR)};
+
+// The desktop's languages in its order, and the one the panel speaks ("" English).
+struct Choice {
+    QStringList languages;
+    const char* taken;
+};
+
+const Choice kChoices[] = {
+    {{"de-DE", "de-Latn-DE", "de"}, "de"},
+    {{"ja-JP", "ja-Jpan-JP", "ja"}, "ja"},
+    {{"pl"}, "pl"},
+    // English first: the texts as written, even with a translation further down the list.
+    {{"en-GB", "en-Latn-GB", "de", "de-DE"}, ""},
+    {{"C"}, ""},
+    // A language without a translation gives way to the next one the desktop names.
+    {{"pt-BR", "pt", "fr-FR", "fr"}, "fr"},
+    {{"nl-NL", "nl"}, ""},
+    {{}, ""},
+};
+
+TEST(Translations, TakesTheFirstOfTheDesktopsLanguagesThatIsEnglishOrShipped) {
+    for (const auto& [languages, taken] : kChoices) {
+        const Translations translations(languages, kFolders);
+        EXPECT_EQ(translations.language(), QString::fromLatin1(taken))
+            << languages.join(' ').toStdString();
+    }
+}
+
+// The locale's variables as set, nullptr for one that is not set.
+struct MessagesLocale {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+};
+
+const MessagesLocale kCLocales[] = {
+    {"C", nullptr, "de_DE.UTF-8"},
+    {"POSIX", nullptr, nullptr},
+    {"C.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8"},
+    // LC_MESSAGES decides where LC_ALL is not set, LANG where neither is.
+    {nullptr, "C", "ja_JP.UTF-8"},
+    {nullptr, nullptr, "C.UTF-8"},
+    {"", "", "C"},
+};
+
+TEST(Translations, CLocaleKeepsEnglishWhateverLanguageSays) {
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    QByteArray saved[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) saved[i] = qgetenv(names[i]);
+    const auto set = [](const char* name, const char* value) {
+        if (value) {
+            qputenv(name, value);
+        } else {
+            qunsetenv(name);
+        }
+    };
+    set("LANGUAGE", "de:ja");
+    for (const auto& [lc_all, lc_messages, lang] : kCLocales) {
+        set("LC_ALL", lc_all);
+        set("LC_MESSAGES", lc_messages);
+        set("LANG", lang);
+        EXPECT_EQ(Translations::desktopLanguages(), QStringList{QStringLiteral("C")})
+            << (lc_all ? lc_all : "-") << " " << (lc_messages ? lc_messages : "-") << " "
+            << (lang ? lang : "-");
+    }
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        set(names[i], saved[i].isNull() ? nullptr : saved[i].constData());
+    }
+}
+
+TEST(Translations, FoundBesideTheProgramInTheBuildTreeAndAsInstalled) {
+    EXPECT_EQ(
+        Translations::foldersBeside(QStringLiteral("/opt/tessaly/bin")),
+        (QStringList{"/opt/tessaly/bin/translations", "/opt/tessaly/share/tessaly/translations"}));
+}
+
+// The same texts in English, German and Japanese.
+struct Said {
+    const char* control;  // nullptr: the status box
+    const char* english;
+    const char* german;
+    const char* japanese;
+};
+
+const Said kControls[] = {
+    {"btnOpenComPort", "Open", "Öffnen", "開く"},
+    {"btnCloseComPort", "Close", "Schließen", "閉じる"},
+    {"label1", "Frequency:", "Frequenz:", "周波数:"},
+    {"label2", "Mode:", "Modus:", "モード:"},
+    {"label5", "Baud rate:", "Baudrate:", "通信速度:"},
+    {"label6", "CAT settings:", "CAT-Optionen:", "CAT設定:"},
+    {"btnRigSetFreq", "Set", "Setzen", "設定"},
+    {"btnRigUnlock", "Unlock", "Entsp.", "解除"},
+    {"btnRigSplitOn", "Split ON", "Split EIN", "スプリット入"},
+    // Names and numbers stay as they are.
+    {"btnRigModeFm", "FM", "FM", "FM"},
+    {"lblRigName", "FT-857 / FT-817", "FT-857 / FT-817", "FT-857 / FT-817"},
+    {"radioBtnRigkHz", "kHz", "kHz", "kHz"},
+};
+
+class InLanguage : public testsupport::WindowTest,
+                   public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        translations =
+            std::make_unique<Translations>(QStringList{QString::fromLatin1(GetParam())}, kFolders);
+        translations->install();
+        testsupport::WindowTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        translations.reset();
+    }
+
+    // The column of this run's language.
+    static QString inThisLanguage(const Said& said) {
+        const QString language = QString::fromLatin1(GetParam());
+        return QString::fromUtf8(language == "de"   ? said.german
+                                 : language == "ja" ? said.japanese
+                                                    : said.english);
+    }
+
+    std::unique_ptr<Translations> translations;
+};
+
+QString textOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return QString();
+}
+
+TEST_P(InLanguage, WindowSpeaksTheLanguage) {
+    for (const Said& said : kControls) {
+        EXPECT_EQ(textOf(control(said.control)), inThisLanguage(said)) << said.control;
+    }
+    EXPECT_EQ(control<QMenu>("fileToolStripMenuItem")->title(),
+              inThisLanguage({nullptr, "File", "Datei", "ファイル"}));
+    EXPECT_EQ(control<QAction>("aboutToolStripMenuItem")->text(),
+              inThisLanguage({nullptr, "About", "Über", "バージョン情報"}));
+    EXPECT_EQ(control("txtRigFreq")->accessibleName(),
+              inThisLanguage({nullptr, "Frequency", "Frequenz", "周波数"}));
+    EXPECT_EQ(form->windowTitle(), "Orbeck - Tessaly");
+    // Qt's own texts (its dialogs' buttons) come in the same language.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              inThisLanguage({nullptr, "Cancel", "Abbrechen", "キャンセル"}));
+}
+
+TEST_P(InLanguage, FailuresAreReportedInTheLanguageAndFramesStayTheSame) {
+    typePort(QStringLiteral("/dev/tessaly-no-such-port"));
+    press("btnOpenComPort");
+    EXPECT_EQ(status(),
+              inThisLanguage({nullptr, "Can't open /dev/tessaly-no-such-port: no such port",
+                              "/dev/tessaly-no-such-port lässt sich nicht öffnen: diesen "
+                              "Port gibt es nicht",
+                              "/dev/tessaly-no-such-port を開けません: そのポートはありません"}));
+    press("btnRigModeFm");
+    EXPECT_EQ(status(), inThisLanguage({nullptr, "Port Not Opened", "Port nicht geöffnet",
+                                        "ポートが開いていません"}));
+
+    openPty();
+    EXPECT_EQ(status(), inThisLanguage({nullptr, "Port is openned", "Port ist geöffnet",
+                                        "ポートを開きました"}));
+    press("btnRigModeFm");
+    EXPECT_EQ(pty->read(5), (Bytes{0x08, 0x00, 0x00, 0x00, 0x07}));
+    typeFrequency(QStringLiteral("145.725"));
+    press("btnRigSetFreq");
+    EXPECT_EQ(status(), inThisLanguage({nullptr, "Frequency must be a whole number",
+                                        "Die Frequenz muss eine ganze Zahl sein",
+                                        "周波数は整数で入力してください"}));
+    typeFrequency(QStringLiteral("7050"));
+    press("btnRigSetFreq");
+    EXPECT_EQ(pty->read(5), (Bytes{0x00, 0x70, 0x50, 0x00, 0x01}));
+    EXPECT_EQ(status(), inThisLanguage({nullptr, "Port is openned", "Port ist geöffnet",
+                                        "ポートを開きました"}))
+        << "the failure gives way once a command goes out";
+    EXPECT_TRUE(pty->drain().empty()) << "nothing beyond the two frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InLanguage, ::testing::Values("en", "de", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Line</name>
+    <message>
+        <source>the server is not flrig</source>
+        <translation>der Server ist kein flrig</translation>
+    </message>
+    <message>
+        <source>the server is not flrig (it said &quot;%1&quot;)</source>
+        <translation>der Server ist kein flrig (er sagte „%1“)</translation>
+    </message>
+    <message>
+        <source>flrig has no radio connected</source>
+        <translation>an flrig ist kein Funkgerät angeschlossen</translation>
+    </message>
+    <message>
+        <source>port is already open</source>
+        <translation>der Port ist schon offen</translation>
+    </message>
+    <message>
+        <source>give flrig as flrig://HOST[:PORT]</source>
+        <translation>flrig als flrig://HOST[:PORT] angeben</translation>
+    </message>
+    <message>
+        <source>port is not open</source>
+        <translation>der Port ist nicht offen</translation>
+    </message>
+    <message>
+        <source>flrig did not answer within %1 ms</source>
+        <translation>flrig hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>flrig refused the frame (%1)</source>
+        <translation>flrig hat den Befehl abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>flrig answered the frame with something else</source>
+        <translation>flrig hat auf den Befehl etwas anderes geantwortet</translation>
+    </message>
+    <message>
+        <source>the server refused %1 baud</source>
+        <translation>der Server lehnt %1 Baud ab</translation>
+    </message>
+    <message>
+        <source>the server refused 8 data bits</source>
+        <translation>der Server lehnt 8 Datenbits ab</translation>
+    </message>
+    <message>
+        <source>the server refused no parity</source>
+        <translation>der Server lehnt „keine Parität“ ab</translation>
+    </message>
+    <message>
+        <source>the server refused 2 stop bits</source>
+        <translation>der Server lehnt 2 Stoppbits ab</translation>
+    </message>
+    <message>
+        <source>the server refused to switch flow control off</source>
+        <translation>der Server lässt die Flusssteuerung nicht abschalten</translation>
+    </message>
+    <message>
+        <source>the server does not offer port control (RFC 2217)</source>
+        <translation>der Server bietet keine Port-Steuerung (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>give the server as %1://HOST:PORT</source>
+        <translation>den Server als %1://HOST:PORT angeben</translation>
+    </message>
+    <message>
+        <source>not a serial server&apos;s name</source>
+        <translation>kein Name eines seriellen Servers</translation>
+    </message>
+    <message>
+        <source>the baud rate is not valid</source>
+        <translation>die Baudrate ist ungültig</translation>
+    </message>
+    <message>
+        <source>write timed out</source>
+        <translation>Zeitüberschreitung beim Schreiben</translation>
+    </message>
+    <message>
+        <source>the connection was dropped after a write timed out</source>
+        <translation>die Verbindung wurde nach einer Zeitüberschreitung beim Schreiben getrennt</translation>
+    </message>
+    <message>
+        <source>rigctld answered RPRT %1 (%2)</source>
+        <translation>rigctld antwortete RPRT %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld</source>
+        <translation>der Server ist kein rigctld</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld (it said &quot;%1&quot;)</source>
+        <translation>der Server ist kein rigctld (er sagte „%1“)</translation>
+    </message>
+    <message>
+        <source>give rigctld as rigctld://HOST[:PORT]</source>
+        <translation>rigctld als rigctld://HOST[:PORT] angeben</translation>
+    </message>
+    <message>
+        <source>rigctld has the radio switched off</source>
+        <translation>rigctld hat das Funkgerät ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>rigctld did not answer within %1 ms</source>
+        <translation>rigctld hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>port is busy or access is denied</source>
+        <translation>der Port ist belegt oder der Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>diesen Port gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the device refuses these settings</source>
+        <translation>das Gerät lehnt diese Einstellungen ab</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) has the port open</source>
+        <translation>%1 (Prozess %2) hat den Port offen</translation>
+    </message>
+    <message>
+        <source>the line is gone</source>
+        <translation>die Leitung ist weg</translation>
+    </message>
+    <message>
+        <source>no such host (the name server did not answer)</source>
+        <translation>unbekannter Rechner (der Nameserver hat nicht geantwortet)</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>unbekannter Rechner</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>keine Antwort innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
+        <translation>der Server antwortet nicht mehr</translation>
+    </message>
+</context>
+<context>
+    <name>LocalServers</name>
+    <message>
+        <source>%1 on this machine, port %2</source>
+        <translation>%1 auf diesem Rechner, Port %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>ein Programm</translation>
+    </message>
+    <message>
+        <source>%1 on this machine, port %2, where %3 listens</source>
+        <translation>%1 auf diesem Rechner, Port %2, auf dem %3 lauscht</translation>
+    </message>
+</context>
+<context>
+    <name>MyForm1</name>
+    <message>
+        <source>Program for controlling FT857 and FT817 via CAT interface</source>
+        <translation>Programm zur Steuerung von FT857 und FT817 über die CAT-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>version 1.3 beta</source>
+        <translation>Version 1.3 beta</translation>
+    </message>
+    <message>
+        <source>by %1, %2</source>
+        <translation>von %1, %2</translation>
+    </message>
+    <message>
+        <source>Comments on:</source>
+        <translation>Anmerkungen an:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Locks the radio&apos;s dial and keys, as its LOCK key does.</extracomment>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsp.</translation>
+    </message>
+    <message>
+        <source>Split ON</source>
+        <translation>Split EIN</translation>
+    </message>
+    <message>
+        <source>Split OFF</source>
+        <translation>Split AUS</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>COM status:</source>
+        <translation>COM-Status:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenz:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Baudrate:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>COM-Port:</translation>
+    </message>
+    <message>
+        <source>CAT settings:</source>
+        <translation>CAT-Optionen:</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>COM-Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>COM status</source>
+        <translation>COM-Status</translation>
+    </message>
+    <message>
+        <source>Frequency in kilohertz</source>
+        <translation>Frequenz in Kilohertz</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz</source>
+        <translation>Frequenz in Hertz</translation>
+    </message>
+    <message>
+        <source>Port open</source>
+        <translation>Port offen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>How a screen reader describes the port indicator (&quot;Port open&quot;): the port is open.</extracomment>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Port Not Opened</source>
+        <translation>Port nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Please Select Port Settings</source>
+        <translation>Bitte Port-Einstellungen wählen</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t openned</source>
+        <extracomment>The answer to Open while the port is open already: nothing changed, the port keeps its name and rate. (The English spelling is the panel&apos;s own; spell the translation as usual.)</extracomment>
+        <translation>Port ist schon geöffnet</translation>
+    </message>
+    <message>
+        <source>Port is openned</source>
+        <translation>Port ist geöffnet</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t free</source>
+        <translation>Port ist nicht frei</translation>
+    </message>
+    <message>
+        <source>Port closed</source>
+        <translation>Port geschlossen</translation>
+    </message>
+    <message>
+        <source>Write timed out: the command may still reach the radio</source>
+        <translation>Zeitüberschreitung beim Schreiben: der Befehl kann das Funkgerät noch erreichen</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent, queued commands dropped</source>
+        <translation>Zeitüberschreitung beim Schreiben: Befehl nicht gesendet, wartende Befehle verworfen</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent</source>
+        <translation>Zeitüberschreitung beim Schreiben: Befehl nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): close and open the port</source>
+        <translation>Schreiben fehlgeschlagen (%1): Port schließen und wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number</source>
+        <translation>Die Baudrate muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number above 0</source>
+        <translation>Die Baudrate muss eine ganze Zahl über 0 sein</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Frequency must be a whole number</source>
+        <translation>Die Frequenz muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>Frequency out of range: %1 to %2 %3</source>
+        <translation>Frequenz außerhalb des Bereichs: %1 bis %2 %3</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Interner Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>QT_QPA_PLATFORM names the platform plugin &quot;%1&quot;, which is not installed</source>
+        <translation>QT_QPA_PLATFORM nennt das Plattform-Plugin „%1“, das nicht installiert ist</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM</source>
+        <translation>QT_QPA_PLATFORM entfernen</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM or set it to one of: %1</source>
+        <translation>QT_QPA_PLATFORM entfernen oder auf eines hiervon setzen: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland support is not installed</source>
+        <translation>die Wayland-Unterstützung von Qt ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>install Qt&apos;s Wayland support (Debian: qt6-wayland)</source>
+        <translation>die Wayland-Unterstützung von Qt installieren (Debian: qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>das Qt-Plattform-Plugin „%1“ ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins)</source>
+        <translation>die Plattform-Plugins von Qt neu installieren (Debian: qt6-qpa-plugins)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; does not answer</source>
+        <translation>die Wayland-Anzeige „%1“ antwortet nicht</translation>
+    </message>
+    <message>
+        <source>start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY names</source>
+        <translation>Tessaly in der laufenden Desktop-Sitzung starten, deren Anzeige WAYLAND_DISPLAY nennt</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY)</source>
+        <translation>keine X-Anzeige gesetzt (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is set but empty</source>
+        <translation>DISPLAY ist gesetzt, aber leer</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; does not answer</source>
+        <translation>die X-Anzeige „%1“ antwortet nicht</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session, or set DISPLAY to a running X server (over ssh, connect with ssh -X)</source>
+        <translation>Tessaly aus einer Desktop-Sitzung starten oder DISPLAY auf einen laufenden X-Server setzen (über ssh mit ssh -X verbinden)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded</source>
+        <translation>das Qt-Plattform-Plugin „%1“ ließ sich nicht laden</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
+        <translation>die Plattform-Plugins von Qt neu installieren (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 zeigt, warum</translation>
+    </message>
+    <message>
+        <source>the window system could not be started</source>
+        <translation>das Fenstersystem ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session</source>
+        <translation>Tessaly aus einer Desktop-Sitzung starten</translation>
+    </message>
+    <message>
+        <source>; or </source>
+        <extracomment>Joins two pieces of advice, each of which would help on its own.</extracomment>
+        <translation>; oder </translation>
+    </message>
+    <message>
+        <source>tessaly: cannot show the window: %1. %2.</source>
+        <translation>tessaly: das Fenster kann nicht gezeigt werden: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tessaly: %1: %2</source>
+        <translation>tessaly: %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>Aufruf: tessaly [--help | --version]
+Bedienfeld für die Transceiver Yaesu FT-857 und FT-817: öffnet sein Fenster auf
+dem Desktop, wo Sie die serielle Schnittstelle des CAT-Kabels und die Baudrate
+wählen, „Öffnen“ drücken und dem Funkgerät seine Befehle senden. Andere
+Argumente werden nicht beachtet.
+
+  --help     diesen Text zeigen und beenden
+  --version  die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>the panel stopped</source>
+        <translation>das Bedienfeld wurde beendet</translation>
+    </message>
+    <message>
+        <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
+        <translation>tessaly: keine Anzeige gefunden. Tessaly ist ein Desktop-Programm: aus einer Desktop-Sitzung starten.</translation>
+    </message>
+    <message>
+        <source>could not build the window</source>
+        <translation>das Fenster ließ sich nicht aufbauen</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: Beenden-Signale können nicht überwacht werden: %1</translation>
+    </message>
+</context>
+</TS>

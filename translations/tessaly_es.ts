@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Line</name>
+    <message>
+        <source>the server is not flrig</source>
+        <translation>el servidor no es flrig</translation>
+    </message>
+    <message>
+        <source>the server is not flrig (it said &quot;%1&quot;)</source>
+        <translation>el servidor no es flrig (dijo «%1»)</translation>
+    </message>
+    <message>
+        <source>flrig has no radio connected</source>
+        <translation>flrig no tiene ningún equipo conectado</translation>
+    </message>
+    <message>
+        <source>port is already open</source>
+        <translation>el puerto ya está abierto</translation>
+    </message>
+    <message>
+        <source>give flrig as flrig://HOST[:PORT]</source>
+        <translation>indique flrig como flrig://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>port is not open</source>
+        <translation>el puerto no está abierto</translation>
+    </message>
+    <message>
+        <source>flrig did not answer within %1 ms</source>
+        <translation>flrig no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>flrig refused the frame (%1)</source>
+        <translation>flrig rechazó la orden (%1)</translation>
+    </message>
+    <message>
+        <source>flrig answered the frame with something else</source>
+        <translation>flrig respondió a la orden con otra cosa</translation>
+    </message>
+    <message>
+        <source>the server refused %1 baud</source>
+        <translation>el servidor rechazó %1 baudios</translation>
+    </message>
+    <message>
+        <source>the server refused 8 data bits</source>
+        <translation>el servidor rechazó 8 bits de datos</translation>
+    </message>
+    <message>
+        <source>the server refused no parity</source>
+        <translation>el servidor rechazó «sin paridad»</translation>
+    </message>
+    <message>
+        <source>the server refused 2 stop bits</source>
+        <translation>el servidor rechazó 2 bits de parada</translation>
+    </message>
+    <message>
+        <source>the server refused to switch flow control off</source>
+        <translation>el servidor no quiso desactivar el control de flujo</translation>
+    </message>
+    <message>
+        <source>the server does not offer port control (RFC 2217)</source>
+        <translation>el servidor no ofrece control del puerto (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>give the server as %1://HOST:PORT</source>
+        <translation>indique el servidor como %1://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>not a serial server&apos;s name</source>
+        <translation>no es el nombre de un servidor serie</translation>
+    </message>
+    <message>
+        <source>the baud rate is not valid</source>
+        <translation>la velocidad no es válida</translation>
+    </message>
+    <message>
+        <source>write timed out</source>
+        <translation>tiempo de escritura agotado</translation>
+    </message>
+    <message>
+        <source>the connection was dropped after a write timed out</source>
+        <translation>se cortó la conexión al agotarse el tiempo de escritura</translation>
+    </message>
+    <message>
+        <source>rigctld answered RPRT %1 (%2)</source>
+        <translation>rigctld respondió RPRT %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld</source>
+        <translation>el servidor no es rigctld</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld (it said &quot;%1&quot;)</source>
+        <translation>el servidor no es rigctld (dijo «%1»)</translation>
+    </message>
+    <message>
+        <source>give rigctld as rigctld://HOST[:PORT]</source>
+        <translation>indique rigctld como rigctld://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>rigctld has the radio switched off</source>
+        <translation>rigctld tiene el equipo apagado</translation>
+    </message>
+    <message>
+        <source>rigctld did not answer within %1 ms</source>
+        <translation>rigctld no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>port is busy or access is denied</source>
+        <translation>el puerto está ocupado o se denegó el acceso</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>no existe ese puerto</translation>
+    </message>
+    <message>
+        <source>the device refuses these settings</source>
+        <translation>el dispositivo rechaza estos ajustes</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) has the port open</source>
+        <translation>%1 (proceso %2) tiene el puerto abierto</translation>
+    </message>
+    <message>
+        <source>the line is gone</source>
+        <translation>la línea ha desaparecido</translation>
+    </message>
+    <message>
+        <source>no such host (the name server did not answer)</source>
+        <translation>host desconocido (el servidor de nombres no respondió)</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>host desconocido</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>sin respuesta en %1 s</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>el servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
+        <translation>el servidor dejó de responder</translation>
+    </message>
+</context>
+<context>
+    <name>LocalServers</name>
+    <message>
+        <source>%1 on this machine, port %2</source>
+        <translation>%1 en este ordenador, puerto %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programa</translation>
+    </message>
+    <message>
+        <source>%1 on this machine, port %2, where %3 listens</source>
+        <translation>%1 en este ordenador, puerto %2, donde escucha %3</translation>
+    </message>
+</context>
+<context>
+    <name>MyForm1</name>
+    <message>
+        <source>Program for controlling FT857 and FT817 via CAT interface</source>
+        <translation>Programa para controlar FT857 y FT817 mediante la interfaz CAT</translation>
+    </message>
+    <message>
+        <source>version 1.3 beta</source>
+        <translation>versión 1.3 beta</translation>
+    </message>
+    <message>
+        <source>by %1, %2</source>
+        <translation>por %1, %2</translation>
+    </message>
+    <message>
+        <source>Comments on:</source>
+        <translation>Comentarios a:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Locks the radio&apos;s dial and keys, as its LOCK key does.</extracomment>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Split ON</source>
+        <translation>Split SÍ</translation>
+    </message>
+    <message>
+        <source>Split OFF</source>
+        <translation>Split NO</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>COM status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>CAT settings:</source>
+        <translation>Ajustes CAT:</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Puerto COM</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>COM status</source>
+        <translation>Estado COM</translation>
+    </message>
+    <message>
+        <source>Frequency in kilohertz</source>
+        <translation>Frecuencia en kilohercios</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz</source>
+        <translation>Frecuencia en hercios</translation>
+    </message>
+    <message>
+        <source>Port open</source>
+        <translation>Puerto abierto</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>How a screen reader describes the port indicator (&quot;Port open&quot;): the port is open.</extracomment>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>cerrado</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Port Not Opened</source>
+        <translation>Puerto no abierto</translation>
+    </message>
+    <message>
+        <source>Please Select Port Settings</source>
+        <translation>Elija los ajustes del puerto</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t openned</source>
+        <extracomment>The answer to Open while the port is open already: nothing changed, the port keeps its name and rate. (The English spelling is the panel&apos;s own; spell the translation as usual.)</extracomment>
+        <translation>El puerto ya está abierto</translation>
+    </message>
+    <message>
+        <source>Port is openned</source>
+        <translation>Puerto abierto</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t free</source>
+        <translation>Puerto ocupado</translation>
+    </message>
+    <message>
+        <source>Port closed</source>
+        <translation>Puerto cerrado</translation>
+    </message>
+    <message>
+        <source>Write timed out: the command may still reach the radio</source>
+        <translation>Tiempo de escritura agotado: la orden aún puede llegar al equipo</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent, queued commands dropped</source>
+        <translation>Tiempo de escritura agotado: orden no enviada, órdenes en espera descartadas</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent</source>
+        <translation>Tiempo de escritura agotado: orden no enviada</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): close and open the port</source>
+        <translation>Fallo de escritura (%1): cierre y abra el puerto</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number</source>
+        <translation>La velocidad debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number above 0</source>
+        <translation>La velocidad debe ser un número entero mayor que 0</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Frequency must be a whole number</source>
+        <translation>La frecuencia debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>Frequency out of range: %1 to %2 %3</source>
+        <translation>Frecuencia fuera de rango: %1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Error interno: %1</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>QT_QPA_PLATFORM names the platform plugin &quot;%1&quot;, which is not installed</source>
+        <translation>QT_QPA_PLATFORM indica el complemento de plataforma «%1», que no está instalado</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM</source>
+        <translation>quite QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM or set it to one of: %1</source>
+        <translation>quite QT_QPA_PLATFORM o póngale uno de estos valores: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland support is not installed</source>
+        <translation>el soporte de Wayland de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>install Qt&apos;s Wayland support (Debian: qt6-wayland)</source>
+        <translation>instale el soporte de Wayland de Qt (Debian: qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>el complemento de plataforma de Qt «%1» no está instalado</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins)</source>
+        <translation>reinstale los complementos de plataforma de Qt (Debian: qt6-qpa-plugins)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; does not answer</source>
+        <translation>la pantalla Wayland «%1» no responde</translation>
+    </message>
+    <message>
+        <source>start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY names</source>
+        <translation>inicie Tessaly dentro de la sesión de escritorio en marcha, cuya pantalla indica WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY)</source>
+        <translation>no hay ninguna pantalla X definida (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is set but empty</source>
+        <translation>DISPLAY está definida pero vacía</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; does not answer</source>
+        <translation>la pantalla X «%1» no responde</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session, or set DISPLAY to a running X server (over ssh, connect with ssh -X)</source>
+        <translation>inicie Tessaly desde una sesión de escritorio o ponga en DISPLAY un servidor X en marcha (por ssh, conecte con ssh -X)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded</source>
+        <translation>no se pudo cargar el complemento de plataforma de Qt «%1»</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
+        <translation>reinstale los complementos de plataforma de Qt (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 muestra por qué</translation>
+    </message>
+    <message>
+        <source>the window system could not be started</source>
+        <translation>no se pudo iniciar el sistema de ventanas</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session</source>
+        <translation>inicie Tessaly desde una sesión de escritorio</translation>
+    </message>
+    <message>
+        <source>; or </source>
+        <extracomment>Joins two pieces of advice, each of which would help on its own.</extracomment>
+        <translation>; o </translation>
+    </message>
+    <message>
+        <source>tessaly: cannot show the window: %1. %2.</source>
+        <translation>tessaly: no se puede mostrar la ventana: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tessaly: %1: %2</source>
+        <translation>tessaly: %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>Uso: tessaly [--help | --version]
+Panel de control para los transceptores Yaesu FT-857 y FT-817: abre su ventana en
+el escritorio, donde elige el puerto serie del cable CAT y la velocidad, pulsa
+Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
+
+  --help     muestra este texto y sale
+  --version  muestra la versión y sale
+</translation>
+    </message>
+    <message>
+        <source>the panel stopped</source>
+        <translation>el panel se detuvo</translation>
+    </message>
+    <message>
+        <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
+        <translation>tessaly: no se encontró ninguna pantalla. Tessaly es un programa de escritorio: inícielo desde una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>could not build the window</source>
+        <translation>no se pudo crear la ventana</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: no se pueden vigilar las señales de terminación: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Line</name>
+    <message>
+        <source>the server is not flrig</source>
+        <translation>le serveur n&apos;est pas flrig</translation>
+    </message>
+    <message>
+        <source>the server is not flrig (it said &quot;%1&quot;)</source>
+        <translation>le serveur n&apos;est pas flrig (il a dit «&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>flrig has no radio connected</source>
+        <translation>aucun poste n&apos;est connecté à flrig</translation>
+    </message>
+    <message>
+        <source>port is already open</source>
+        <translation>le port est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>give flrig as flrig://HOST[:PORT]</source>
+        <translation>indiquez flrig sous la forme flrig://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>port is not open</source>
+        <translation>le port n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>flrig did not answer within %1 ms</source>
+        <translation>flrig n&apos;a pas répondu en %1 ms</translation>
+    </message>
+    <message>
+        <source>flrig refused the frame (%1)</source>
+        <translation>flrig a refusé la commande (%1)</translation>
+    </message>
+    <message>
+        <source>flrig answered the frame with something else</source>
+        <translation>flrig a répondu autre chose à la commande</translation>
+    </message>
+    <message>
+        <source>the server refused %1 baud</source>
+        <translation>le serveur a refusé %1 bauds</translation>
+    </message>
+    <message>
+        <source>the server refused 8 data bits</source>
+        <translation>le serveur a refusé 8 bits de données</translation>
+    </message>
+    <message>
+        <source>the server refused no parity</source>
+        <translation>le serveur a refusé «&#xa0;sans parité&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the server refused 2 stop bits</source>
+        <translation>le serveur a refusé 2 bits de stop</translation>
+    </message>
+    <message>
+        <source>the server refused to switch flow control off</source>
+        <translation>le serveur a refusé de couper le contrôle de flux</translation>
+    </message>
+    <message>
+        <source>the server does not offer port control (RFC 2217)</source>
+        <translation>le serveur n&apos;offre pas le contrôle du port (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>give the server as %1://HOST:PORT</source>
+        <translation>indiquez le serveur sous la forme %1://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>not a serial server&apos;s name</source>
+        <translation>ce n&apos;est pas le nom d&apos;un serveur série</translation>
+    </message>
+    <message>
+        <source>the baud rate is not valid</source>
+        <translation>la vitesse n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>write timed out</source>
+        <translation>délai d&apos;écriture dépassé</translation>
+    </message>
+    <message>
+        <source>the connection was dropped after a write timed out</source>
+        <translation>connexion coupée après un délai d&apos;écriture dépassé</translation>
+    </message>
+    <message>
+        <source>rigctld answered RPRT %1 (%2)</source>
+        <translation>rigctld a répondu RPRT %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld</source>
+        <translation>le serveur n&apos;est pas rigctld</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld (it said &quot;%1&quot;)</source>
+        <translation>le serveur n&apos;est pas rigctld (il a dit «&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>give rigctld as rigctld://HOST[:PORT]</source>
+        <translation>indiquez rigctld sous la forme rigctld://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>rigctld has the radio switched off</source>
+        <translation>rigctld a le poste éteint</translation>
+    </message>
+    <message>
+        <source>rigctld did not answer within %1 ms</source>
+        <translation>rigctld n&apos;a pas répondu en %1 ms</translation>
+    </message>
+    <message>
+        <source>port is busy or access is denied</source>
+        <translation>le port est occupé ou l&apos;accès est refusé</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>ce port n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the device refuses these settings</source>
+        <translation>le périphérique refuse ces réglages</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) has the port open</source>
+        <translation>%1 (processus %2) a le port ouvert</translation>
+    </message>
+    <message>
+        <source>the line is gone</source>
+        <translation>la liaison a disparu</translation>
+    </message>
+    <message>
+        <source>no such host (the name server did not answer)</source>
+        <translation>hôte inconnu (le serveur de noms n&apos;a pas répondu)</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>hôte inconnu</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>pas de réponse en %1 s</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
+        <translation>le serveur ne répond plus</translation>
+    </message>
+</context>
+<context>
+    <name>LocalServers</name>
+    <message>
+        <source>%1 on this machine, port %2</source>
+        <translation>%1 sur cette machine, port %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programme</translation>
+    </message>
+    <message>
+        <source>%1 on this machine, port %2, where %3 listens</source>
+        <translation>%1 sur cette machine, port %2, où écoute %3</translation>
+    </message>
+</context>
+<context>
+    <name>MyForm1</name>
+    <message>
+        <source>Program for controlling FT857 and FT817 via CAT interface</source>
+        <translation>Programme de commande des FT857 et FT817 par l&apos;interface CAT</translation>
+    </message>
+    <message>
+        <source>version 1.3 beta</source>
+        <translation>version 1.3 bêta</translation>
+    </message>
+    <message>
+        <source>by %1, %2</source>
+        <translation>par %1, %2</translation>
+    </message>
+    <message>
+        <source>Comments on:</source>
+        <translation>Commentaires à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Locks the radio&apos;s dial and keys, as its LOCK key does.</extracomment>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Split ON</source>
+        <translation>Split ON</translation>
+    </message>
+    <message>
+        <source>Split OFF</source>
+        <translation>Split OFF</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>COM status:</source>
+        <translation>État COM&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Fréquence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>CAT settings:</source>
+        <translation>Réglages CAT&#xa0;:</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Vitesse en bauds</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>COM status</source>
+        <translation>État COM</translation>
+    </message>
+    <message>
+        <source>Frequency in kilohertz</source>
+        <translation>Fréquence en kilohertz</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz</source>
+        <translation>Fréquence en hertz</translation>
+    </message>
+    <message>
+        <source>Port open</source>
+        <translation>Port ouvert</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>How a screen reader describes the port indicator (&quot;Port open&quot;): the port is open.</extracomment>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fermé</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Port Not Opened</source>
+        <translation>Port non ouvert</translation>
+    </message>
+    <message>
+        <source>Please Select Port Settings</source>
+        <translation>Choisissez les réglages du port</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t openned</source>
+        <extracomment>The answer to Open while the port is open already: nothing changed, the port keeps its name and rate. (The English spelling is the panel&apos;s own; spell the translation as usual.)</extracomment>
+        <translation>Port déjà ouvert</translation>
+    </message>
+    <message>
+        <source>Port is openned</source>
+        <translation>Port ouvert</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t free</source>
+        <translation>Port occupé</translation>
+    </message>
+    <message>
+        <source>Port closed</source>
+        <translation>Port fermé</translation>
+    </message>
+    <message>
+        <source>Write timed out: the command may still reach the radio</source>
+        <translation>Délai d&apos;écriture dépassé&#xa0;: la commande peut encore atteindre le poste</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent, queued commands dropped</source>
+        <translation>Délai d&apos;écriture dépassé&#xa0;: commande non envoyée, commandes en attente abandonnées</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent</source>
+        <translation>Délai d&apos;écriture dépassé&#xa0;: commande non envoyée</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): close and open the port</source>
+        <translation>Échec d&apos;écriture (%1)&#xa0;: fermez puis rouvrez le port</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number</source>
+        <translation>La vitesse doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number above 0</source>
+        <translation>La vitesse doit être un nombre entier supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Frequency must be a whole number</source>
+        <translation>La fréquence doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>Frequency out of range: %1 to %2 %3</source>
+        <translation>Fréquence hors plage&#xa0;: %1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Erreur interne&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>QT_QPA_PLATFORM names the platform plugin &quot;%1&quot;, which is not installed</source>
+        <translation>QT_QPA_PLATFORM désigne le greffon de plateforme «&#xa0;%1&#xa0;», qui n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM</source>
+        <translation>supprimez QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM or set it to one of: %1</source>
+        <translation>supprimez QT_QPA_PLATFORM ou donnez-lui l&apos;une de ces valeurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland support is not installed</source>
+        <translation>la prise en charge de Wayland par Qt n&apos;est pas installée</translation>
+    </message>
+    <message>
+        <source>install Qt&apos;s Wayland support (Debian: qt6-wayland)</source>
+        <translation>installez la prise en charge de Wayland par Qt (Debian&#xa0;: qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>le greffon de plateforme Qt «&#xa0;%1&#xa0;» n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins)</source>
+        <translation>réinstallez les greffons de plateforme de Qt (Debian&#xa0;: qt6-qpa-plugins)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; does not answer</source>
+        <translation>l&apos;affichage Wayland «&#xa0;%1&#xa0;» ne répond pas</translation>
+    </message>
+    <message>
+        <source>start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY names</source>
+        <translation>lancez Tessaly dans la session de bureau en cours, dont WAYLAND_DISPLAY désigne l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY)</source>
+        <translation>aucun affichage X n&apos;est défini (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is set but empty</source>
+        <translation>DISPLAY est défini mais vide</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; does not answer</source>
+        <translation>l&apos;affichage X «&#xa0;%1&#xa0;» ne répond pas</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session, or set DISPLAY to a running X server (over ssh, connect with ssh -X)</source>
+        <translation>lancez Tessaly depuis une session de bureau, ou faites pointer DISPLAY vers un serveur X en marche (par ssh, connectez-vous avec ssh -X)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded</source>
+        <translation>le greffon de plateforme Qt «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
+        <translation>réinstallez les greffons de plateforme de Qt (Debian&#xa0;: qt6-qpa-plugins)&#xa0;; QT_DEBUG_PLUGINS=1 montre pourquoi</translation>
+    </message>
+    <message>
+        <source>the window system could not be started</source>
+        <translation>le système de fenêtres n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session</source>
+        <translation>lancez Tessaly depuis une session de bureau</translation>
+    </message>
+    <message>
+        <source>; or </source>
+        <extracomment>Joins two pieces of advice, each of which would help on its own.</extracomment>
+        <translation>&#xa0;; ou </translation>
+    </message>
+    <message>
+        <source>tessaly: cannot show the window: %1. %2.</source>
+        <translation>tessaly: impossible d&apos;afficher la fenêtre&#xa0;: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tessaly: %1: %2</source>
+        <translation>tessaly: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>Usage&#xa0;: tessaly [--help | --version]
+Panneau de commande des transceivers Yaesu FT-857 et FT-817&#xa0;: ouvre sa fenêtre
+sur le bureau, où vous choisissez le port série du câble CAT et la vitesse,
+appuyez sur Ouvrir et envoyez ses commandes au poste. Les autres arguments
+sont ignorés.
+
+  --help     affiche ce texte et quitte
+  --version  affiche la version et quitte
+</translation>
+    </message>
+    <message>
+        <source>the panel stopped</source>
+        <translation>le panneau s&apos;est arrêté</translation>
+    </message>
+    <message>
+        <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
+        <translation>tessaly: aucun affichage trouvé. Tessaly est un programme de bureau&#xa0;: lancez-le depuis une session de bureau.</translation>
+    </message>
+    <message>
+        <source>could not build the window</source>
+        <translation>impossible de construire la fenêtre</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: impossible de surveiller les signaux de fin&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Line</name>
+    <message>
+        <source>the server is not flrig</source>
+        <translation>il server non è flrig</translation>
+    </message>
+    <message>
+        <source>the server is not flrig (it said &quot;%1&quot;)</source>
+        <translation>il server non è flrig (ha detto «%1»)</translation>
+    </message>
+    <message>
+        <source>flrig has no radio connected</source>
+        <translation>flrig non ha nessun apparato collegato</translation>
+    </message>
+    <message>
+        <source>port is already open</source>
+        <translation>la porta è già aperta</translation>
+    </message>
+    <message>
+        <source>give flrig as flrig://HOST[:PORT]</source>
+        <translation>indicare flrig come flrig://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>port is not open</source>
+        <translation>la porta non è aperta</translation>
+    </message>
+    <message>
+        <source>flrig did not answer within %1 ms</source>
+        <translation>flrig non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>flrig refused the frame (%1)</source>
+        <translation>flrig ha rifiutato il comando (%1)</translation>
+    </message>
+    <message>
+        <source>flrig answered the frame with something else</source>
+        <translation>flrig ha risposto al comando con altro</translation>
+    </message>
+    <message>
+        <source>the server refused %1 baud</source>
+        <translation>il server ha rifiutato %1 baud</translation>
+    </message>
+    <message>
+        <source>the server refused 8 data bits</source>
+        <translation>il server ha rifiutato 8 bit di dati</translation>
+    </message>
+    <message>
+        <source>the server refused no parity</source>
+        <translation>il server ha rifiutato «nessuna parità»</translation>
+    </message>
+    <message>
+        <source>the server refused 2 stop bits</source>
+        <translation>il server ha rifiutato 2 bit di stop</translation>
+    </message>
+    <message>
+        <source>the server refused to switch flow control off</source>
+        <translation>il server ha rifiutato di disattivare il controllo di flusso</translation>
+    </message>
+    <message>
+        <source>the server does not offer port control (RFC 2217)</source>
+        <translation>il server non offre il controllo della porta (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>give the server as %1://HOST:PORT</source>
+        <translation>indicare il server come %1://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>not a serial server&apos;s name</source>
+        <translation>non è il nome di un server seriale</translation>
+    </message>
+    <message>
+        <source>the baud rate is not valid</source>
+        <translation>la velocità non è valida</translation>
+    </message>
+    <message>
+        <source>write timed out</source>
+        <translation>tempo di scrittura scaduto</translation>
+    </message>
+    <message>
+        <source>the connection was dropped after a write timed out</source>
+        <translation>connessione chiusa dopo un tempo di scrittura scaduto</translation>
+    </message>
+    <message>
+        <source>rigctld answered RPRT %1 (%2)</source>
+        <translation>rigctld ha risposto RPRT %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld</source>
+        <translation>il server non è rigctld</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld (it said &quot;%1&quot;)</source>
+        <translation>il server non è rigctld (ha detto «%1»)</translation>
+    </message>
+    <message>
+        <source>give rigctld as rigctld://HOST[:PORT]</source>
+        <translation>indicare rigctld come rigctld://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>rigctld has the radio switched off</source>
+        <translation>rigctld ha l&apos;apparato spento</translation>
+    </message>
+    <message>
+        <source>rigctld did not answer within %1 ms</source>
+        <translation>rigctld non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>port is busy or access is denied</source>
+        <translation>la porta è occupata o l&apos;accesso è negato</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>porta inesistente</translation>
+    </message>
+    <message>
+        <source>the device refuses these settings</source>
+        <translation>il dispositivo rifiuta queste impostazioni</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un altro programma</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) has the port open</source>
+        <translation>%1 (processo %2) ha la porta aperta</translation>
+    </message>
+    <message>
+        <source>the line is gone</source>
+        <translation>la linea non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>no such host (the name server did not answer)</source>
+        <translation>host sconosciuto (il server dei nomi non ha risposto)</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>host sconosciuto</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>nessuna risposta entro %1 s</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>il server ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
+        <translation>il server ha smesso di rispondere</translation>
+    </message>
+</context>
+<context>
+    <name>LocalServers</name>
+    <message>
+        <source>%1 on this machine, port %2</source>
+        <translation>%1 su questo computer, porta %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programma</translation>
+    </message>
+    <message>
+        <source>%1 on this machine, port %2, where %3 listens</source>
+        <translation>%1 su questo computer, porta %2, dove ascolta %3</translation>
+    </message>
+</context>
+<context>
+    <name>MyForm1</name>
+    <message>
+        <source>Program for controlling FT857 and FT817 via CAT interface</source>
+        <translation>Programma per controllare FT857 e FT817 tramite interfaccia CAT</translation>
+    </message>
+    <message>
+        <source>version 1.3 beta</source>
+        <translation>versione 1.3 beta</translation>
+    </message>
+    <message>
+        <source>by %1, %2</source>
+        <translation>di %1, %2</translation>
+    </message>
+    <message>
+        <source>Comments on:</source>
+        <translation>Commenti a:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
+        <translation>Imposta</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Locks the radio&apos;s dial and keys, as its LOCK key does.</extracomment>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>Split ON</source>
+        <translation>Split ON</translation>
+    </message>
+    <message>
+        <source>Split OFF</source>
+        <translation>Split OFF</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>COM status:</source>
+        <translation>Stato COM:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>CAT settings:</source>
+        <translation>Parametri CAT:</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocità in baud</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>COM status</source>
+        <translation>Stato COM</translation>
+    </message>
+    <message>
+        <source>Frequency in kilohertz</source>
+        <translation>Frequenza in kilohertz</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz</source>
+        <translation>Frequenza in hertz</translation>
+    </message>
+    <message>
+        <source>Port open</source>
+        <translation>Porta aperta</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>How a screen reader describes the port indicator (&quot;Port open&quot;): the port is open.</extracomment>
+        <translation>aperta</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>chiusa</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Port Not Opened</source>
+        <translation>Porta non aperta</translation>
+    </message>
+    <message>
+        <source>Please Select Port Settings</source>
+        <translation>Selezionare le impostazioni della porta</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t openned</source>
+        <extracomment>The answer to Open while the port is open already: nothing changed, the port keeps its name and rate. (The English spelling is the panel&apos;s own; spell the translation as usual.)</extracomment>
+        <translation>Porta già aperta</translation>
+    </message>
+    <message>
+        <source>Port is openned</source>
+        <translation>Porta aperta</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t free</source>
+        <translation>Porta occupata</translation>
+    </message>
+    <message>
+        <source>Port closed</source>
+        <translation>Porta chiusa</translation>
+    </message>
+    <message>
+        <source>Write timed out: the command may still reach the radio</source>
+        <translation>Tempo di scrittura scaduto: il comando potrebbe ancora arrivare all&apos;apparato</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent, queued commands dropped</source>
+        <translation>Tempo di scrittura scaduto: comando non inviato, comandi in coda scartati</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent</source>
+        <translation>Tempo di scrittura scaduto: comando non inviato</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): close and open the port</source>
+        <translation>Scrittura non riuscita (%1): chiudere e riaprire la porta</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number</source>
+        <translation>La velocità deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number above 0</source>
+        <translation>La velocità deve essere un numero intero maggiore di 0</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Frequency must be a whole number</source>
+        <translation>La frequenza deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>Frequency out of range: %1 to %2 %3</source>
+        <translation>Frequenza fuori intervallo: da %1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Errore interno: %1</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Errore interno</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>QT_QPA_PLATFORM names the platform plugin &quot;%1&quot;, which is not installed</source>
+        <translation>QT_QPA_PLATFORM indica il plugin di piattaforma «%1», che non è installato</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM</source>
+        <translation>rimuovere QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM or set it to one of: %1</source>
+        <translation>rimuovere QT_QPA_PLATFORM o impostarla a uno di questi: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland support is not installed</source>
+        <translation>il supporto Wayland di Qt non è installato</translation>
+    </message>
+    <message>
+        <source>install Qt&apos;s Wayland support (Debian: qt6-wayland)</source>
+        <translation>installare il supporto Wayland di Qt (Debian: qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>il plugin di piattaforma Qt «%1» non è installato</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins)</source>
+        <translation>reinstallare i plugin di piattaforma di Qt (Debian: qt6-qpa-plugins)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; does not answer</source>
+        <translation>il display Wayland «%1» non risponde</translation>
+    </message>
+    <message>
+        <source>start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY names</source>
+        <translation>avviare Tessaly nella sessione desktop in corso, il cui display è indicato da WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY)</source>
+        <translation>nessun display X impostato (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is set but empty</source>
+        <translation>DISPLAY è impostata ma vuota</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; does not answer</source>
+        <translation>il display X «%1» non risponde</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session, or set DISPLAY to a running X server (over ssh, connect with ssh -X)</source>
+        <translation>avviare Tessaly da una sessione desktop, o impostare DISPLAY su un server X attivo (via ssh, connettersi con ssh -X)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded</source>
+        <translation>impossibile caricare il plugin di piattaforma Qt «%1»</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
+        <translation>reinstallare i plugin di piattaforma di Qt (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 mostra il perché</translation>
+    </message>
+    <message>
+        <source>the window system could not be started</source>
+        <translation>impossibile avviare il sistema a finestre</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session</source>
+        <translation>avviare Tessaly da una sessione desktop</translation>
+    </message>
+    <message>
+        <source>; or </source>
+        <extracomment>Joins two pieces of advice, each of which would help on its own.</extracomment>
+        <translation>; oppure </translation>
+    </message>
+    <message>
+        <source>tessaly: cannot show the window: %1. %2.</source>
+        <translation>tessaly: impossibile mostrare la finestra: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tessaly: %1: %2</source>
+        <translation>tessaly: %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>Uso: tessaly [--help | --version]
+Pannello di controllo per i ricetrasmettitori Yaesu FT-857 e FT-817: apre la sua
+finestra sul desktop, dove si sceglie la porta seriale del cavo CAT e la velocità,
+si preme Apri e si inviano i comandi all&apos;apparato. Gli altri argomenti sono
+ignorati.
+
+  --help     mostra questo testo ed esce
+  --version  mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>the panel stopped</source>
+        <translation>il pannello si è fermato</translation>
+    </message>
+    <message>
+        <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
+        <translation>tessaly: nessun display trovato. Tessaly è un programma desktop: avviarlo da una sessione desktop.</translation>
+    </message>
+    <message>
+        <source>could not build the window</source>
+        <translation>impossibile costruire la finestra</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: impossibile sorvegliare i segnali di terminazione: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Line</name>
+    <message>
+        <source>the server is not flrig</source>
+        <translation>サーバーは flrig ではありません</translation>
+    </message>
+    <message>
+        <source>the server is not flrig (it said &quot;%1&quot;)</source>
+        <translation>サーバーは flrig ではありません (応答:「%1」)</translation>
+    </message>
+    <message>
+        <source>flrig has no radio connected</source>
+        <translation>flrig に無線機が接続されていません</translation>
+    </message>
+    <message>
+        <source>port is already open</source>
+        <translation>ポートはすでに開いています</translation>
+    </message>
+    <message>
+        <source>give flrig as flrig://HOST[:PORT]</source>
+        <translation>flrig は flrig://HOST[:PORT] の形で指定してください</translation>
+    </message>
+    <message>
+        <source>port is not open</source>
+        <translation>ポートが開いていません</translation>
+    </message>
+    <message>
+        <source>flrig did not answer within %1 ms</source>
+        <translation>flrig が %1 ms 以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>flrig refused the frame (%1)</source>
+        <translation>flrig がコマンドを拒否しました (%1)</translation>
+    </message>
+    <message>
+        <source>flrig answered the frame with something else</source>
+        <translation>flrig がコマンドに想定外の応答をしました</translation>
+    </message>
+    <message>
+        <source>the server refused %1 baud</source>
+        <translation>サーバーが %1 ボーを拒否しました</translation>
+    </message>
+    <message>
+        <source>the server refused 8 data bits</source>
+        <translation>サーバーがデータビット 8 を拒否しました</translation>
+    </message>
+    <message>
+        <source>the server refused no parity</source>
+        <translation>サーバーがパリティなしを拒否しました</translation>
+    </message>
+    <message>
+        <source>the server refused 2 stop bits</source>
+        <translation>サーバーがストップビット 2 を拒否しました</translation>
+    </message>
+    <message>
+        <source>the server refused to switch flow control off</source>
+        <translation>サーバーがフロー制御のオフを拒否しました</translation>
+    </message>
+    <message>
+        <source>the server does not offer port control (RFC 2217)</source>
+        <translation>サーバーはポート制御 (RFC 2217) に対応していません</translation>
+    </message>
+    <message>
+        <source>give the server as %1://HOST:PORT</source>
+        <translation>サーバーは %1://HOST:PORT の形で指定してください</translation>
+    </message>
+    <message>
+        <source>not a serial server&apos;s name</source>
+        <translation>シリアルサーバーの名前ではありません</translation>
+    </message>
+    <message>
+        <source>the baud rate is not valid</source>
+        <translation>ボーレートが無効です</translation>
+    </message>
+    <message>
+        <source>write timed out</source>
+        <translation>書き込みがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>the connection was dropped after a write timed out</source>
+        <translation>書き込みのタイムアウト後に接続を切断しました</translation>
+    </message>
+    <message>
+        <source>rigctld answered RPRT %1 (%2)</source>
+        <translation>rigctld の応答: RPRT %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld</source>
+        <translation>サーバーは rigctld ではありません</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld (it said &quot;%1&quot;)</source>
+        <translation>サーバーは rigctld ではありません (応答:「%1」)</translation>
+    </message>
+    <message>
+        <source>give rigctld as rigctld://HOST[:PORT]</source>
+        <translation>rigctld は rigctld://HOST[:PORT] の形で指定してください</translation>
+    </message>
+    <message>
+        <source>rigctld has the radio switched off</source>
+        <translation>rigctld 側で無線機の電源が切れています</translation>
+    </message>
+    <message>
+        <source>rigctld did not answer within %1 ms</source>
+        <translation>rigctld が %1 ms 以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>port is busy or access is denied</source>
+        <translation>ポートが使用中か、アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>そのポートはありません</translation>
+    </message>
+    <message>
+        <source>the device refuses these settings</source>
+        <translation>デバイスがこの設定を受け付けません</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>別のプログラム</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) has the port open</source>
+        <translation>%1 (プロセス %2) がポートを開いています</translation>
+    </message>
+    <message>
+        <source>the line is gone</source>
+        <translation>回線が切れました</translation>
+    </message>
+    <message>
+        <source>no such host (the name server did not answer)</source>
+        <translation>ホストが見つかりません (ネームサーバーが応答しませんでした)</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>ホストが見つかりません</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>%1 秒以内に応答がありません</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>接続が拒否されました</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>サーバーが接続を閉じました</translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
+        <translation>サーバーが応答しなくなりました</translation>
+    </message>
+</context>
+<context>
+    <name>LocalServers</name>
+    <message>
+        <source>%1 on this machine, port %2</source>
+        <translation>このコンピューターの %1、ポート %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>あるプログラム</translation>
+    </message>
+    <message>
+        <source>%1 on this machine, port %2, where %3 listens</source>
+        <translation>このコンピューターの %1、ポート %2 (%3 の待ち受けポート)</translation>
+    </message>
+</context>
+<context>
+    <name>MyForm1</name>
+    <message>
+        <source>Program for controlling FT857 and FT817 via CAT interface</source>
+        <translation>CAT インターフェースで FT857 と FT817 を制御するプログラム</translation>
+    </message>
+    <message>
+        <source>version 1.3 beta</source>
+        <translation>バージョン 1.3 ベータ</translation>
+    </message>
+    <message>
+        <source>by %1, %2</source>
+        <translation>作者: %1, %2</translation>
+    </message>
+    <message>
+        <source>Comments on:</source>
+        <translation>ご意見の送り先:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Locks the radio&apos;s dial and keys, as its LOCK key does.</extracomment>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解除</translation>
+    </message>
+    <message>
+        <source>Split ON</source>
+        <translation>スプリット入</translation>
+    </message>
+    <message>
+        <source>Split OFF</source>
+        <translation>スプリット切</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>COM status:</source>
+        <translation>COM状態:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>周波数:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>通信速度:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>CAT settings:</source>
+        <translation>CAT設定:</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>COMポート</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>COM status</source>
+        <translation>COM状態</translation>
+    </message>
+    <message>
+        <source>Frequency in kilohertz</source>
+        <translation>周波数 (キロヘルツ)</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz</source>
+        <translation>周波数 (ヘルツ)</translation>
+    </message>
+    <message>
+        <source>Port open</source>
+        <translation>ポートの開閉</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>How a screen reader describes the port indicator (&quot;Port open&quot;): the port is open.</extracomment>
+        <translation>開いています</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>閉じています</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Port Not Opened</source>
+        <translation>ポートが開いていません</translation>
+    </message>
+    <message>
+        <source>Please Select Port Settings</source>
+        <translation>ポートの設定を選んでください</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t openned</source>
+        <extracomment>The answer to Open while the port is open already: nothing changed, the port keeps its name and rate. (The English spelling is the panel&apos;s own; spell the translation as usual.)</extracomment>
+        <translation>ポートはすでに開いています</translation>
+    </message>
+    <message>
+        <source>Port is openned</source>
+        <translation>ポートを開きました</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t free</source>
+        <translation>ポートが使用中です</translation>
+    </message>
+    <message>
+        <source>Port closed</source>
+        <translation>ポートを閉じました</translation>
+    </message>
+    <message>
+        <source>Write timed out: the command may still reach the radio</source>
+        <translation>書き込みタイムアウト: コマンドが後から無線機に届く可能性があります</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent, queued commands dropped</source>
+        <translation>書き込みタイムアウト: コマンドは送信されず、待機中のコマンドも破棄されました</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent</source>
+        <translation>書き込みタイムアウト: コマンドは送信されませんでした</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): close and open the port</source>
+        <translation>書き込み失敗 (%1): ポートを閉じて開き直してください</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number</source>
+        <translation>ボーレートは整数で指定してください</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number above 0</source>
+        <translation>ボーレートは 0 より大きい整数で指定してください</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Frequency must be a whole number</source>
+        <translation>周波数は整数で入力してください</translation>
+    </message>
+    <message>
+        <source>Frequency out of range: %1 to %2 %3</source>
+        <translation>周波数が範囲外です: %1～%2 %3</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>内部エラー: %1</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>QT_QPA_PLATFORM names the platform plugin &quot;%1&quot;, which is not installed</source>
+        <translation>QT_QPA_PLATFORM が指定するプラットフォームプラグイン「%1」はインストールされていません</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM</source>
+        <translation>QT_QPA_PLATFORM を解除する</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM or set it to one of: %1</source>
+        <translation>QT_QPA_PLATFORM を解除するか、次のいずれかに設定する: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland support is not installed</source>
+        <translation>Qt の Wayland サポートがインストールされていません</translation>
+    </message>
+    <message>
+        <source>install Qt&apos;s Wayland support (Debian: qt6-wayland)</source>
+        <translation>Qt の Wayland サポートをインストールする (Debian: qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>Qt のプラットフォームプラグイン「%1」がインストールされていません</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins)</source>
+        <translation>Qt のプラットフォームプラグインを再インストールする (Debian: qt6-qpa-plugins)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; does not answer</source>
+        <translation>Wayland ディスプレイ「%1」が応答しません</translation>
+    </message>
+    <message>
+        <source>start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY names</source>
+        <translation>WAYLAND_DISPLAY が指す、実行中のデスクトップセッションの中で Tessaly を起動する</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY)</source>
+        <translation>X ディスプレイが設定されていません (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is set but empty</source>
+        <translation>DISPLAY が空です</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; does not answer</source>
+        <translation>X ディスプレイ「%1」が応答しません</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session, or set DISPLAY to a running X server (over ssh, connect with ssh -X)</source>
+        <translation>デスクトップセッションから Tessaly を起動するか、DISPLAY に実行中の X サーバーを設定する (ssh 経由なら ssh -X で接続)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded</source>
+        <translation>Qt のプラットフォームプラグイン「%1」を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
+        <translation>Qt のプラットフォームプラグインを再インストールする (Debian: qt6-qpa-plugins)。原因は QT_DEBUG_PLUGINS=1 で表示できます</translation>
+    </message>
+    <message>
+        <source>the window system could not be started</source>
+        <translation>ウィンドウシステムを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session</source>
+        <translation>デスクトップセッションから Tessaly を起動する</translation>
+    </message>
+    <message>
+        <source>; or </source>
+        <extracomment>Joins two pieces of advice, each of which would help on its own.</extracomment>
+        <translation>、または </translation>
+    </message>
+    <message>
+        <source>tessaly: cannot show the window: %1. %2.</source>
+        <translation>tessaly: ウィンドウを表示できません: %1。対処: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tessaly: %1: %2</source>
+        <translation>tessaly: %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>使い方: tessaly [--help | --version]
+Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルです。デスクトップに
+ウィンドウを開き、CAT ケーブルのシリアルポートとボーレートを選んで「開く」を
+押すと、無線機にコマンドを送れます。その他の引数は無視します。
+
+  --help     この説明を表示して終了
+  --version  バージョンを表示して終了
+</translation>
+    </message>
+    <message>
+        <source>the panel stopped</source>
+        <translation>パネルが停止しました</translation>
+    </message>
+    <message>
+        <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
+        <translation>tessaly: ディスプレイが見つかりません。Tessaly はデスクトップ用のプログラムです。デスクトップセッションから起動してください。</translation>
+    </message>
+    <message>
+        <source>could not build the window</source>
+        <translation>ウィンドウを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: 終了シグナルを監視できません: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Line</name>
+    <message>
+        <source>the server is not flrig</source>
+        <translation>serwer to nie flrig</translation>
+    </message>
+    <message>
+        <source>the server is not flrig (it said &quot;%1&quot;)</source>
+        <translation>serwer to nie flrig (odpowiedział „%1”)</translation>
+    </message>
+    <message>
+        <source>flrig has no radio connected</source>
+        <translation>flrig nie ma podłączonego radia</translation>
+    </message>
+    <message>
+        <source>port is already open</source>
+        <translation>port jest już otwarty</translation>
+    </message>
+    <message>
+        <source>give flrig as flrig://HOST[:PORT]</source>
+        <translation>podaj flrig jako flrig://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>port is not open</source>
+        <translation>port nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>flrig did not answer within %1 ms</source>
+        <translation>flrig nie odpowiedział w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>flrig refused the frame (%1)</source>
+        <translation>flrig odrzucił polecenie (%1)</translation>
+    </message>
+    <message>
+        <source>flrig answered the frame with something else</source>
+        <translation>flrig odpowiedział na polecenie czymś innym</translation>
+    </message>
+    <message>
+        <source>the server refused %1 baud</source>
+        <translation>serwer odrzucił %1 bodów</translation>
+    </message>
+    <message>
+        <source>the server refused 8 data bits</source>
+        <translation>serwer odrzucił 8 bitów danych</translation>
+    </message>
+    <message>
+        <source>the server refused no parity</source>
+        <translation>serwer odrzucił „brak parzystości”</translation>
+    </message>
+    <message>
+        <source>the server refused 2 stop bits</source>
+        <translation>serwer odrzucił 2 bity stopu</translation>
+    </message>
+    <message>
+        <source>the server refused to switch flow control off</source>
+        <translation>serwer nie zgodził się wyłączyć sterowania przepływem</translation>
+    </message>
+    <message>
+        <source>the server does not offer port control (RFC 2217)</source>
+        <translation>serwer nie oferuje sterowania portem (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>give the server as %1://HOST:PORT</source>
+        <translation>podaj serwer jako %1://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>not a serial server&apos;s name</source>
+        <translation>to nie nazwa serwera portu szeregowego</translation>
+    </message>
+    <message>
+        <source>the baud rate is not valid</source>
+        <translation>prędkość transmisji jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>write timed out</source>
+        <translation>przekroczono czas zapisu</translation>
+    </message>
+    <message>
+        <source>the connection was dropped after a write timed out</source>
+        <translation>połączenie zerwano po przekroczeniu czasu zapisu</translation>
+    </message>
+    <message>
+        <source>rigctld answered RPRT %1 (%2)</source>
+        <translation>rigctld odpowiedział RPRT %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld</source>
+        <translation>serwer to nie rigctld</translation>
+    </message>
+    <message>
+        <source>the server is not rigctld (it said &quot;%1&quot;)</source>
+        <translation>serwer to nie rigctld (odpowiedział „%1”)</translation>
+    </message>
+    <message>
+        <source>give rigctld as rigctld://HOST[:PORT]</source>
+        <translation>podaj rigctld jako rigctld://HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>rigctld has the radio switched off</source>
+        <translation>rigctld ma wyłączone radio</translation>
+    </message>
+    <message>
+        <source>rigctld did not answer within %1 ms</source>
+        <translation>rigctld nie odpowiedział w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>port is busy or access is denied</source>
+        <translation>port jest zajęty lub odmówiono dostępu</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>nie ma takiego portu</translation>
+    </message>
+    <message>
+        <source>the device refuses these settings</source>
+        <translation>urządzenie odrzuca te ustawienia</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>inny program</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) has the port open</source>
+        <translation>%1 (proces %2) ma otwarty port</translation>
+    </message>
+    <message>
+        <source>the line is gone</source>
+        <translation>łącze zniknęło</translation>
+    </message>
+    <message>
+        <source>no such host (the name server did not answer)</source>
+        <translation>nieznany host (serwer nazw nie odpowiedział)</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>nieznany host</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>brak odpowiedzi w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>serwer zamknął połączenie</translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
+        <translation>serwer przestał odpowiadać</translation>
+    </message>
+</context>
+<context>
+    <name>LocalServers</name>
+    <message>
+        <source>%1 on this machine, port %2</source>
+        <translation>%1 na tym komputerze, port %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>pewien program</translation>
+    </message>
+    <message>
+        <source>%1 on this machine, port %2, where %3 listens</source>
+        <translation>%1 na tym komputerze, port %2, na którym nasłuchuje %3</translation>
+    </message>
+</context>
+<context>
+    <name>MyForm1</name>
+    <message>
+        <source>Program for controlling FT857 and FT817 via CAT interface</source>
+        <translation>Program do sterowania FT857 i FT817 przez interfejs CAT</translation>
+    </message>
+    <message>
+        <source>version 1.3 beta</source>
+        <translation>wersja 1.3 beta</translation>
+    </message>
+    <message>
+        <source>by %1, %2</source>
+        <translation>autor: %1, %2</translation>
+    </message>
+    <message>
+        <source>Comments on:</source>
+        <translation>Uwagi na adres:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Locks the radio&apos;s dial and keys, as its LOCK key does.</extracomment>
+        <translation>Blokuj</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odblok.</translation>
+    </message>
+    <message>
+        <source>Split ON</source>
+        <translation>Split WŁ</translation>
+    </message>
+    <message>
+        <source>Split OFF</source>
+        <translation>Split WYŁ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>COM status:</source>
+        <translation>Status COM:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Częstotl.:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Tryb:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>Port COM:</translation>
+    </message>
+    <message>
+        <source>CAT settings:</source>
+        <translation>Opcje CAT:</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Prędkość transmisji</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>COM status</source>
+        <translation>Status COM</translation>
+    </message>
+    <message>
+        <source>Frequency in kilohertz</source>
+        <translation>Częstotliwość w kilohercach</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz</source>
+        <translation>Częstotliwość w hercach</translation>
+    </message>
+    <message>
+        <source>Port open</source>
+        <translation>Port otwarty</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>How a screen reader describes the port indicator (&quot;Port open&quot;): the port is open.</extracomment>
+        <translation>otwarty</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>zamknięty</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Port Not Opened</source>
+        <translation>Port nieotwarty</translation>
+    </message>
+    <message>
+        <source>Please Select Port Settings</source>
+        <translation>Wybierz ustawienia portu</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t openned</source>
+        <extracomment>The answer to Open while the port is open already: nothing changed, the port keeps its name and rate. (The English spelling is the panel&apos;s own; spell the translation as usual.)</extracomment>
+        <translation>Port jest już otwarty</translation>
+    </message>
+    <message>
+        <source>Port is openned</source>
+        <translation>Port otwarty</translation>
+    </message>
+    <message>
+        <source>Port isn&apos;t free</source>
+        <translation>Port zajęty</translation>
+    </message>
+    <message>
+        <source>Port closed</source>
+        <translation>Port zamknięty</translation>
+    </message>
+    <message>
+        <source>Write timed out: the command may still reach the radio</source>
+        <translation>Przekroczono czas zapisu: polecenie może jeszcze dotrzeć do radia</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent, queued commands dropped</source>
+        <translation>Przekroczono czas zapisu: polecenia nie wysłano, oczekujące polecenia odrzucono</translation>
+    </message>
+    <message>
+        <source>Write timed out: command not sent</source>
+        <translation>Przekroczono czas zapisu: polecenia nie wysłano</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): close and open the port</source>
+        <translation>Błąd zapisu (%1): zamknij i otwórz port</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number</source>
+        <translation>Prędkość musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Baud rate must be a whole number above 0</source>
+        <translation>Prędkość musi być liczbą całkowitą większą od 0</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>Frequency must be a whole number</source>
+        <translation>Częstotliwość musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Frequency out of range: %1 to %2 %3</source>
+        <translation>Częstotliwość poza zakresem: od %1 do %2 %3</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Błąd wewnętrzny: %1</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Błąd wewnętrzny</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>QT_QPA_PLATFORM names the platform plugin &quot;%1&quot;, which is not installed</source>
+        <translation>QT_QPA_PLATFORM wskazuje wtyczkę platformy „%1”, która nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM</source>
+        <translation>usuń QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>unset QT_QPA_PLATFORM or set it to one of: %1</source>
+        <translation>usuń QT_QPA_PLATFORM lub ustaw ją na jedną z: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland support is not installed</source>
+        <translation>obsługa Wayland w Qt nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>install Qt&apos;s Wayland support (Debian: qt6-wayland)</source>
+        <translation>zainstaluj obsługę Wayland w Qt (Debian: qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>wtyczka platformy Qt „%1” nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins)</source>
+        <translation>zainstaluj ponownie wtyczki platformy Qt (Debian: qt6-qpa-plugins)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; does not answer</source>
+        <translation>ekran Wayland „%1” nie odpowiada</translation>
+    </message>
+    <message>
+        <source>start Tessaly inside the running desktop session, whose display WAYLAND_DISPLAY names</source>
+        <translation>uruchom Tessaly w działającej sesji pulpitu, której ekran wskazuje WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY)</source>
+        <translation>nie ustawiono ekranu X (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is set but empty</source>
+        <translation>DISPLAY jest ustawiona, ale pusta</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; does not answer</source>
+        <translation>ekran X „%1” nie odpowiada</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session, or set DISPLAY to a running X server (over ssh, connect with ssh -X)</source>
+        <translation>uruchom Tessaly z sesji pulpitu lub ustaw DISPLAY na działający serwer X (przez ssh połącz się przez ssh -X)</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded</source>
+        <translation>nie można załadować wtyczki platformy Qt „%1”</translation>
+    </message>
+    <message>
+        <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
+        <translation>zainstaluj ponownie wtyczki platformy Qt (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 pokaże dlaczego</translation>
+    </message>
+    <message>
+        <source>the window system could not be started</source>
+        <translation>nie można uruchomić systemu okien</translation>
+    </message>
+    <message>
+        <source>start Tessaly from a desktop session</source>
+        <translation>uruchom Tessaly z sesji pulpitu</translation>
+    </message>
+    <message>
+        <source>; or </source>
+        <extracomment>Joins two pieces of advice, each of which would help on its own.</extracomment>
+        <translation>; lub </translation>
+    </message>
+    <message>
+        <source>tessaly: cannot show the window: %1. %2.</source>
+        <translation>tessaly: nie można pokazać okna: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tessaly: %1: %2</source>
+        <translation>tessaly: %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>Użycie: tessaly [--help | --version]
+Panel sterowania transceiverów Yaesu FT-857 i FT-817: otwiera swoje okno na
+pulpicie, gdzie wybierasz port szeregowy kabla CAT i prędkość, naciskasz Otwórz
+i wysyłasz polecenia do radia. Inne argumenty są pomijane.
+
+  --help     pokaż ten tekst i zakończ
+  --version  pokaż wersję i zakończ
+</translation>
+    </message>
+    <message>
+        <source>the panel stopped</source>
+        <translation>panel zatrzymał się</translation>
+    </message>
+    <message>
+        <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
+        <translation>tessaly: nie znaleziono ekranu. Tessaly to program na pulpit: uruchom go z sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>could not build the window</source>
+        <translation>nie można zbudować okna</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot watch for termination signals: %1</source>
+        <translation>tessaly: nie można nasłuchiwać sygnałów zakończenia: %1</translation>
+    </message>
+</context>
+</TS>
