@@ -111,6 +111,14 @@ RigctldReplyReader::State RigctldReplyReader::takeLine() {
     // every other line rigctld writes is text.
     if ((first || command_ != "send_cmd_rx") && !printable(line_)) return State::NotRigctld;
     int code = 0;
+    // A radio that sent nothing within rigctld's read time-out leaves send_cmd_rx's value line
+    // open, and RPRT ends it: "Reply: RPRT 0".
+    static const std::string kReply = "Reply: ";
+    if (!first && command_ == "send_cmd_rx" && line_.compare(0, kReply.size(), kReply) == 0 &&
+        readReport(line_.substr(kReply.size()), &code)) {
+        code_ = code;
+        return State::Done;
+    }
     if (readReport(line_, &code)) {
         if (first && code == 0) return State::Incomplete;  // a stray line, not this answer
         code_ = code;

@@ -41,6 +41,10 @@ TEST(RigctldReply, ReadsAnswersInAnyCut) {
         {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: \x01\nRPRT 0\n", State::Done, 0},
         {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: \n\nRPRT 0\n", State::Done, 0},
         {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: \\0xF0 1\nRPRT 0\n", State::Done, 0},
+        // A radio that sends nothing: rigctld's read times out and RPRT ends the value line.
+        {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: RPRT 0\n", State::Done, 0},
+        {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: RPRT -5\n", State::Done, -5},
+        {"dump_state", "dump_state:\nReply: RPRT 0\n", State::Incomplete, 0},
         // A bare RPRT 0 before the answer began is left over from something else, never the
         // answer: rigctld names the command first whenever it succeeds.
         {"send_cmd_rx", "RPRT 0\nsend_cmd_rx: \\0x00 1\nReply: \nRPRT -9\n", State::Done, -9},
