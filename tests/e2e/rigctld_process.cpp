@@ -78,6 +78,10 @@ void RigctldProcess::kill() {
     process_.reset();
 }
 
+void RigctldProcess::signal(int number) {
+    if (process_) process_->signal(number);
+}
+
 void RigctldProcess::start() {
     std::vector<std::string> args{"-m",   model_, "-r",        device_, "-s",
                                   "4800", "-T",   "127.0.0.1", "-t",    std::to_string(port_)};

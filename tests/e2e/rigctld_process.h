@@ -32,6 +32,8 @@ public:
 
     // Ends it at once (SIGKILL), as when it crashes, and waits until it has ended.
     void kill();
+    // Sends it `number` (SIGSTOP, SIGCONT: a rigctld that hangs and goes on).
+    void signal(int number);
     // Starts it again on the same port and waits until it listens.
     void start();
 

@@ -5,6 +5,7 @@
 // panel opens rigctld:// by name and its frames reach the virtual radio through rigctld while a
 // second program polls beside it. And every way opening rigctld can fail, for real.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QString>
 #include <atomic>
@@ -239,6 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
                           "Silent", {"--no-ack"}, RigctldPoller::kFrequencyModePtt, false, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Close and Open again: a press reaches the radio as `bytes`.
+void closeOpenAndPress(PanelProcess& panel, SharedRadio& radio, const char* button,
+                       const char* bytes) {
+    panel.press("btnCloseComPort");
+    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    ASSERT_EQ(panel.press(button).rfind("ok", 0), 0u);
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, bytes);
+}
+
 TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
     SharedRadio radio("857", "1022");
@@ -252,12 +264,31 @@ TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
               "ok Write failed (the server closed the connection): close and open the port");
     radio.daemon->start();
     radio.awaitOpeningFrames();
-    panel.press("btnCloseComPort");
+    closeOpenAndPress(panel, radio, "btnRigModeCw", "02 00 00 00 07");
+}
+
+// A rigctld that hangs (stopped here) has read the panel's command already and runs it when it
+// goes on: the panel says so instead of "not sent", sends nothing more on that connection, and
+// the radio gets the one frame, once.
+TEST(RigctldHangs, APressSaysItMayStillReachTheRadioAndItDoesOnceWhenRigctldGoesOn) {
+    E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
+    SharedRadio radio("857", "1022");
+    PanelProcess panel;
     ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
-    ASSERT_EQ(panel.press("btnRigModeCw").rfind("ok", 0), 0u);
+    radio.daemon->signal(SIGSTOP);
+    EXPECT_EQ(panel.press("btnRigModeCw"),
+              "ok Write timed out: the command may still reach the radio");
+    EXPECT_EQ(panel.press("btnRigModeDig"),
+              "ok Write failed (rigctld did not answer within 500 ms): close and open the port");
+    radio.daemon->signal(SIGCONT);
     const auto report = radio.nextPanelFrame();
-    ASSERT_TRUE(report);
+    ASSERT_TRUE(report) << "the command rigctld held never came";
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
+    // Nothing else of the panel's: the second press never left it.
+    while (const auto later = radio.rig->next(std::chrono::milliseconds(700))) {
+        EXPECT_TRUE(isPoll(later->bytes)) << later->line;
+    }
+    closeOpenAndPress(panel, radio, "btnRigModeFm", "08 00 00 00 07");
 }
 
 TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
