@@ -183,7 +183,7 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
         }
         ASSERT_TRUE(opened.ok()) << qPrintable(opened.detail);
         // Whatever the server sends late is on the connection before the frame goes.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const LineResult written = line.write(kFrame, sizeof kFrame);
         EXPECT_EQ(written.detail, c.detail);
         EXPECT_EQ(written.ok(), c.detail.isEmpty());
