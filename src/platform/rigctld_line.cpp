@@ -108,8 +108,8 @@ LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& re
 }
 
 void RigctldLine::close() {
-    // Every answer has been read whole, so an orderly close leaves nothing behind; one that was
-    // not is reset.
+    // Every answer has been read whole, so an orderly close leaves nothing behind (a session
+    // that failed was reset already); it returns at once, whatever the server still sends.
     fd_.reset();
     open_ = false;
     broken_.clear();
