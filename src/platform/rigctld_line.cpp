@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -22,6 +23,15 @@ QString reportText(int code) {
     return QCoreApplication::translate("Line", "rigctld answered RPRT %1 (%2)")
         .arg(code)
         .arg(QString::fromStdString(rigctldErrorText(code)));
+}
+
+// Ends the connection with a reset instead of an orderly close, so that nothing still queued in
+// it leaves later.
+void resetConnection(posix::UniqueFd& fd) {
+    if (!fd) return;
+    const linger abort_now{1, 0};
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_LINGER, &abort_now, sizeof abort_now);
+    fd.reset();
 }
 
 QString notRigctldText(const std::string& said) {
@@ -49,9 +59,15 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
     TcpConnection connection = connectTcp(where->host, where->port, deadline, kOpenTimeoutMs);
     if (!connection.fd) return connection.failure;
     fd_ = std::move(connection.fd);
+    unasked_.clear();
 
     RigctldReplyReader state("dump_state");
     LineResult failure = check(kRigctldCheckCommand, state, deadline);
+    if (!failure.ok() && state.said().empty() && !unasked_.empty()) {
+        // The server spoke before it was asked, as rigctld never does: its own greeting says
+        // best what it is.
+        failure = {LineError::OpenFailed, notRigctldText(unasked_)};
+    }
     if (failure.ok()) {
         RigctldReplyReader access("get_powerstat");
         failure = check(kRigctldAccessCommand, access, deadline);
@@ -64,7 +80,7 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
         }
     }
     if (!failure.ok()) {
-        fd_.reset();
+        resetConnection(fd_);
         return failure;
     }
     open_ = true;
@@ -77,7 +93,8 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
 LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& reader,
                               Clock::time_point deadline) {
     int error = 0;
-    switch (exchange(command, reader, deadline, &error)) {
+    bool written = false;
+    switch (exchange(command, reader, deadline, &error, &written)) {
         case Outcome::Answered:
             if (reader.code() != 0) return {LineError::OpenFailed, reportText(reader.code())};
             return {};
@@ -96,6 +113,8 @@ LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& re
 }
 
 void RigctldLine::close() {
+    // Every answer has been read whole, so an orderly close leaves nothing behind (a session
+    // that failed was reset already); it returns at once, whatever the server still sends.
     fd_.reset();
     open_ = false;
     broken_.clear();
@@ -108,58 +127,50 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
 
     RigctldReplyReader reader("send_cmd_rx");
     int error = 0;
+    bool written = false;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
-    switch (exchange(rigctldSendCommand(data, size), reader, deadline, &error)) {
+    const Outcome outcome =
+        exchange(rigctldSendCommand(data, size), reader, deadline, &error, &written);
+    LineResult result;
+    switch (outcome) {
         case Outcome::Answered:
             if (reader.code() != 0) return {LineError::WriteFailed, reportText(reader.code())};
             return {};
         case Outcome::NotRigctld:
-            markBroken(notRigctldText(reader.said()));
-            return {LineError::WriteFailed, broken_};
-        case Outcome::TimedOut: {
-            // rigctld may still run the frame once its lock is free, and its late answer would
-            // be taken for the next one's: this session is over.
+            markBroken(notRigctldText(reader.said().empty() ? unasked_ : reader.said()));
+            result = {LineError::WriteFailed, broken_};
+            break;
+        case Outcome::TimedOut:
+            // Once the command is on the connection, rigctld may have read it already and run
+            // it when its lock is free, whatever becomes of the connection; its late answer
+            // would be taken for the next one's, so this session is over either way.
             markBroken(QCoreApplication::translate("Line", "rigctld did not answer within %1 ms")
                            .arg(kWriteTimeoutMs));
-            return {LineError::Timeout, broken_};
-        }
+            result = {LineError::Timeout, broken_};
+            break;
         case Outcome::Failed:
             markBroken(errorText(error));
-            return {LineError::WriteFailed, broken_};
+            result = {LineError::WriteFailed, broken_};
+            break;
     }
-    return {};
+    result.may_still_arrive = written;
+    return result;
 }
 
 RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldReplyReader& reader,
-                                           Clock::time_point deadline, int* error) {
-    // Nothing should be waiting: every answer is read whole. What is there is a server that hung
-    // up or talks unasked (another protocol's greeting), and is read as part of the answer.
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n > 0) {
-            if (reader.feed(buffer, static_cast<std::size_t>(n)) ==
-                RigctldReplyReader::State::NotRigctld) {
-                return Outcome::NotRigctld;
-            }
-            continue;
-        }
-        if (n == 0) {
-            *error = EPIPE;
-            return Outcome::Failed;
-        }
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) break;
-        *error = errno;
-        return Outcome::Failed;
-    }
+                                           Clock::time_point deadline, int* error, bool* written) {
+    *written = false;
+    const Outcome waiting = discardWaiting(error);
+    if (waiting != Outcome::Answered) return waiting;
     const Sent sent = sendBefore(fd_.get(), reinterpret_cast<const std::uint8_t*>(command.data()),
                                  command.size(), deadline);
+    *written = sent.count > 0;
     if (sent.error != 0) {
         *error = sent.error;
         return Outcome::Failed;
     }
     if (sent.timed_out) return Outcome::TimedOut;
+    char buffer[4096];
     for (;;) {
         const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
         if (got.timed_out) return Outcome::TimedOut;
@@ -167,6 +178,8 @@ RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldRe
             *error = got.error;
             return Outcome::Failed;
         }
+        // What comes after the answer's end in the same read is dropped with the buffer: no
+        // answer of ours is left in it.
         switch (reader.feed(buffer, got.count)) {
             case RigctldReplyReader::State::Done:
                 return Outcome::Answered;
@@ -178,9 +191,38 @@ RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldRe
     }
 }
 
+RigctldLine::Outcome RigctldLine::discardWaiting(int* error) {
+    // Nothing should be waiting: every answer of ours is read whole. What is there came
+    // unasked or is left over (a stray line, another protocol's greeting) and would be taken for
+    // the answer to what is sent next; it is dropped, its start kept for the open's texts. A
+    // server that keeps sending is not drained for ever: past an answer's most it is not rigctld.
+    char buffer[4096];
+    std::size_t dropped = 0;
+    while (dropped <= RigctldReplyReader::kMaxAnswerBytes) {
+        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) {
+            const auto count = static_cast<std::size_t>(n);
+            if (unasked_.size() < kUnaskedBytes) {
+                unasked_.append(buffer, std::min(count, kUnaskedBytes - unasked_.size()));
+            }
+            dropped += count;
+            continue;
+        }
+        if (n == 0) {
+            *error = EPIPE;
+            return Outcome::Failed;
+        }
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return Outcome::Answered;
+        *error = errno;
+        return Outcome::Failed;
+    }
+    return Outcome::NotRigctld;
+}
+
 void RigctldLine::markBroken(const QString& detail) {
     broken_ = detail;
-    fd_.reset();
+    resetConnection(fd_);
 }
 
 }  // namespace platform

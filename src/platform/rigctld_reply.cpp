@@ -106,9 +106,25 @@ RigctldReplyReader::State RigctldReplyReader::feed(const char* data, std::size_t
 
 RigctldReplyReader::State RigctldReplyReader::takeLine() {
     if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    if (!printable(line_)) return State::NotRigctld;
-    const bool first = lines_++ == 0;
-    if (readReport(line_, &code_)) return State::Done;
+    const bool first = lines_ == 0;
+    // send_cmd_rx's value line carries the radio's answer as it came, control bytes included;
+    // every other line rigctld writes is text.
+    if ((first || command_ != "send_cmd_rx") && !printable(line_)) return State::NotRigctld;
+    int code = 0;
+    // A radio that sent nothing within rigctld's read time-out leaves send_cmd_rx's value line
+    // open, and RPRT ends it: "Reply: RPRT 0".
+    static const std::string kReply = "Reply: ";
+    if (!first && command_ == "send_cmd_rx" && line_.compare(0, kReply.size(), kReply) == 0 &&
+        readReport(line_.substr(kReply.size()), &code)) {
+        code_ = code;
+        return State::Done;
+    }
+    if (readReport(line_, &code)) {
+        if (first && code == 0) return State::Incomplete;  // a stray line, not this answer
+        code_ = code;
+        return State::Done;
+    }
+    ++lines_;
     // An answer starts with the command's name and a colon, the arguments after it; one that
     // fails before it starts may be the RPRT line alone.
     if (first) {

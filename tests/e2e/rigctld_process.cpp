@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
@@ -16,8 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Reads until `count` lines starting with "RPRT" came, or `timeout` passes; the codes seen.
-std::vector<std::string> readReports(int fd, int count, std::chrono::milliseconds timeout) {
+// Reads until `count` lines starting with "RPRT" came, or `timeout` passes; the codes seen, and
+// the frequencies answered ("Frequency: 7050000", "Freq: 7050000") in `frequencies`.
+std::vector<std::string> readReports(int fd, int count, std::chrono::milliseconds timeout,
+                                     std::vector<std::string>& frequencies) {
     std::vector<std::string> reports;
     std::string text;
     const auto deadline = Clock::now() + timeout;
@@ -35,6 +38,9 @@ std::vector<std::string> readReports(int fd, int count, std::chrono::millisecond
             const std::string line = text.substr(0, end);
             text.erase(0, end + 1);
             if (line.rfind("RPRT", 0) == 0) reports.push_back(line);
+            for (const std::string name : {"Frequency: ", "Freq: "}) {
+                if (line.rfind(name, 0) == 0) frequencies.push_back(line.substr(name.size()));
+            }
         }
     }
     return reports;
@@ -74,6 +80,10 @@ void RigctldProcess::kill() {
     process_.reset();
 }
 
+void RigctldProcess::signal(int number) {
+    if (process_) process_->signal(number);
+}
+
 void RigctldProcess::start() {
     std::vector<std::string> args{"-m",   model_, "-r",        device_, "-s",
                                   "4800", "-T",   "127.0.0.1", "-t",    std::to_string(port_)};
@@ -86,7 +96,8 @@ void RigctldProcess::start() {
     throw std::runtime_error("rigctld did not listen on port " + std::to_string(port_));
 }
 
-RigctldPoller::RigctldPoller(int port) : thread_([this, port] { run(port); }) {}
+RigctldPoller::RigctldPoller(int port, std::string round)
+    : round_(std::move(round)), thread_([this, port] { run(port); }) {}
 
 RigctldPoller::~RigctldPoller() {
     stop_ = true;
@@ -98,21 +109,33 @@ std::string RigctldPoller::lastFailure() const {
     return last_failure_;
 }
 
+std::set<std::string> RigctldPoller::frequencies() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frequencies_;
+}
+
 void RigctldPoller::run(int port) {
     const int fd = connectLoopback(port);
     if (fd < 0) {
         ++failed_;
         return;
     }
-    static const char kRound[] = "+f\n+m\n+t\n";
+    const auto commands = static_cast<std::size_t>(std::count(round_.begin(), round_.end(), '\n'));
     while (!stop_) {
         const auto next = Clock::now() + std::chrono::milliseconds(250);
-        if (::send(fd, kRound, sizeof kRound - 1, MSG_NOSIGNAL) != sizeof kRound - 1) {
+        if (::send(fd, round_.data(), round_.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(round_.size())) {
             ++failed_;
             break;
         }
-        const std::vector<std::string> reports = readReports(fd, 3, std::chrono::seconds(3));
-        bool all_ok = reports.size() == 3;
+        std::vector<std::string> answered;
+        const std::vector<std::string> reports =
+            readReports(fd, static_cast<int>(commands), std::chrono::seconds(3), answered);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            frequencies_.insert(answered.begin(), answered.end());
+        }
+        bool all_ok = reports.size() == commands;
         for (const std::string& r : reports) all_ok = all_ok && r == "RPRT 0";
         if (all_ok) {
             ++served_;

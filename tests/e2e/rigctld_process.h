@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 
     // Ends it at once (SIGKILL), as when it crashes, and waits until it has ended.
     void kill();
+    // Sends it `number` (SIGSTOP, SIGCONT: a rigctld that hangs and goes on).
+    void signal(int number);
     // Starts it again on the same port and waits until it listens.
     void start();
 
@@ -47,7 +50,13 @@ private:
 // rigctld every 250 ms on its own connection, on a thread of its own.
 class RigctldPoller {
 public:
-    explicit RigctldPoller(int port);
+    static constexpr const char* kFrequencyModePtt = "+f\n+m\n+t\n";
+    // And the other VFO, which rigctld reads from the FT-857 and FT-817 by swapping the VFOs
+    // (00 00 00 00 81) before and after the read.
+    static constexpr const char* kWithTheOtherVfo = "+f\n+m\n+t\n+\\get_vfo_info VFOB\n";
+
+    // `round`: the commands of one round, one a line, each in rigctld's extended form.
+    explicit RigctldPoller(int port, std::string round = kFrequencyModePtt);
     // Stops polling.
     ~RigctldPoller();
     RigctldPoller(const RigctldPoller&) = delete;
@@ -58,9 +67,14 @@ public:
     int failed() const { return failed_; }
     // What the last round that failed got (for the test's message); read once polling stopped.
     std::string lastFailure() const;
+    // Every frequency answered so far, in Hz as rigctld wrote it, each once.
+    std::set<std::string> frequencies() const;
 
 private:
     void run(int port);
+
+    std::string round_;
+    std::set<std::string> frequencies_;
 
     std::atomic<bool> stop_{false};
     std::atomic<int> served_{0};

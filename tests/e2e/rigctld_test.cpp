@@ -5,15 +5,24 @@
 // panel opens rigctld:// by name and its frames reach the virtual radio through rigctld while a
 // second program polls beside it. And every way opening rigctld can fail, for real.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <QString>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <ostream>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "loopback_ports.h"
 #include "other_server.h"
 #include "panel_process.h"
 #include "peer_program.h"
+#include "platform/port.h"
 #include "rig_peers.h"
 #include "rig_process.h"
 #include "rigctld_process.h"
@@ -24,10 +33,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct SharedRadio {
-    explicit SharedRadio(const char* rig_model, const char* hamlib_model)
-        : rig(std::make_unique<RigProcess>(std::vector<std::string>{"--model", rig_model})),
+    // `rig_options`: more of the virtual radio's options, such as --no-ack.
+    explicit SharedRadio(const char* rig_model, const char* hamlib_model,
+                         std::vector<std::string> rig_options = {})
+        : rig(std::make_unique<RigProcess>(withModel(rig_model, std::move(rig_options)))),
           daemon(std::make_unique<RigctldProcess>(rig->port(), hamlib_model)) {
         awaitOpeningFrames();
+    }
+
+    static std::vector<std::string> withModel(const char* model, std::vector<std::string> options) {
+        options.insert(options.begin(), {"--model", model});
+        return options;
     }
 
     // Opening the radio, Hamlib's FT-817 and FT-857 drivers swap the VFOs twice to learn which
@@ -70,6 +86,171 @@ INSTANTIATE_TEST_SUITE_P(Models, RadioHeldByRigctld,
                                            std::make_pair(std::string("817"), std::string("1020"))),
                          [](const auto& info) { return std::string("FT") + info.param.first; });
 
+// The frames of the stress runs: every button that sets something but VFO A/B, so that every
+// swap the radio sees is rigctld's own and every frame of the panels' must find VFO A in use.
+std::vector<std::string> framesWithoutVfoSwap() {
+    std::vector<std::string> frames;
+    for (const auto& p : kEveryPress) {
+        if (std::string(p.button) != "btnRigVfoAB") frames.push_back(p.bytes);
+    }
+    return frames;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t at = 0; at + 2 <= hex.size(); at += 3) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(hex.substr(at, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// Whether `merged` is `a` and `b` shuffled together, each keeping its own order.
+bool interleaves(const std::vector<std::string>& merged, const std::vector<std::string>& a,
+                 const std::vector<std::string>& b) {
+    if (merged.size() != a.size() + b.size()) return false;
+    // can[j]: the first i + j frames of merged are the first i of a and the first j of b.
+    std::vector<bool> can(b.size() + 1, false);
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        for (std::size_t j = 0; j <= b.size(); ++j) {
+            if (i == 0 && j == 0) {
+                can[0] = true;
+                continue;
+            }
+            const std::string& next = merged[i + j - 1];
+            const bool from_a = i > 0 && can[j] && a[i - 1] == next;
+            const bool from_b = j > 0 && can[j - 1] && b[j - 1] == next;
+            can[j] = from_a || from_b;
+        }
+    }
+    return can[b.size()];
+}
+
+struct StressRun {
+    const char* name;
+    std::vector<std::string> rig_options;
+    const char* poll_round;
+    // Both panels press at once, each on a thread of its own; else they take turns. A radio
+    // that never answers holds rigctld 200 ms for each frame, so that two panels at once would
+    // wait for each other past the write time-out.
+    bool at_once;
+    std::size_t presses_each;
+};
+
+void PrintTo(const StressRun& run, std::ostream* out) { *out << run.name; }
+
+class TwoPanelsBesideAPoller : public ::testing::TestWithParam<StressRun> {};
+
+// Two panels (two port objects, each its own rigctld client) press 100 times each while another
+// program polls (25 times each where the radio is silent, at 200 ms a frame): every frame reaches
+// the radio once, whole, each panel's in its order, with VFO A in use (no frame between the swaps
+// of a read of VFO B), never closer to what came before than the radio takes, and every frequency
+// the poller reads is one the radio had.
+TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) {
+    E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
+    const StressRun& run = GetParam();
+    SharedRadio radio("857", "1022", run.rig_options);
+    RigctldPoller poller(radio.daemon->port(), run.poll_round);
+    platform::Port panels[2];
+    for (platform::Port& panel : panels) {
+        const platform::LineResult opened =
+            panel.open(QString::fromStdString(radio.daemon->name()), 4800);
+        ASSERT_TRUE(opened.ok()) << qPrintable(opened.detail);
+    }
+    const std::size_t presses_each = run.presses_each;
+    const std::vector<std::string> table = framesWithoutVfoSwap();
+    std::vector<std::string> sequences[2];
+    for (std::size_t i = 0; i < presses_each; ++i) {
+        sequences[0].push_back(table[i % table.size()]);
+        sequences[1].push_back(table[table.size() - 1 - i % table.size()]);
+    }
+
+    std::mutex failures_mutex;
+    std::vector<std::string> failures;
+    const auto press = [&](int which, std::size_t i) {
+        const std::vector<std::uint8_t> frame = bytesOf(sequences[which][i]);
+        const platform::LineResult written = panels[which].write(frame.data(), frame.size());
+        if (!written.ok()) {
+            const std::lock_guard<std::mutex> lock(failures_mutex);
+            failures.push_back(std::to_string(which) + "/" + std::to_string(i) + ": " +
+                               written.detail.toStdString());
+        }
+    };
+    std::atomic<int> pressed{0};  // threads done pressing
+    std::vector<std::thread> pressing;
+    if (run.at_once) {
+        for (int which : {0, 1}) {
+            pressing.emplace_back([&, which] {
+                for (std::size_t i = 0; i < presses_each; ++i) press(which, i);
+                ++pressed;
+            });
+        }
+    } else {
+        pressing.emplace_back([&] {
+            for (std::size_t i = 0; i < presses_each; ++i) {
+                press(0, i);
+                press(1, i);
+            }
+            ++pressed;
+        });
+    }
+
+    std::vector<std::string> arrived;
+    int swaps = 0;
+    // The poller keeps the radio talking: the wait ends a few seconds after the panel's last
+    // frame once both are done pressing, however many frames came.
+    auto last_frame = Clock::now();
+    while (arrived.size() < 2 * presses_each &&
+           !(pressed == static_cast<int>(pressing.size()) &&
+             Clock::now() > last_frame + std::chrono::seconds(3))) {
+        const auto report = radio.rig->next();
+        if (!report) break;
+        EXPECT_FALSE(torn(*report)) << report->line;
+        if (report->bytes == "00 00 00 00 81") {
+            ++swaps;
+            continue;
+        }
+        if (isPoll(report->bytes)) continue;
+        last_frame = Clock::now();
+        arrived.push_back(report->bytes);
+        EXPECT_EQ(report->state.at("vfo"), "A") << "a panel's frame on VFO B: " << report->line;
+        EXPECT_FALSE(report->warned("may drop")) << report->warnings.front();
+    }
+    for (std::thread& t : pressing) t.join();
+    EXPECT_TRUE(failures.empty()) << failures.size() << " failed, first "
+                                  << (failures.empty() ? "" : failures.front());
+    EXPECT_EQ(arrived.size(), 2 * presses_each) << "frames lost";
+    EXPECT_TRUE(interleaves(arrived, sequences[0], sequences[1]))
+        << "a frame came twice, out of its panel's order or not at all";
+    EXPECT_EQ(poller.failed(), 0) << poller.lastFailure();
+    EXPECT_GT(poller.served(), 0);
+    // A reply byte left for the poller shifts its read: 7.050 MHz would read as 70500.
+    const std::set<std::string> had = {"14250000", "7050000", "145725000"};
+    for (const std::string& hz : poller.frequencies()) {
+        EXPECT_EQ(had.count(hz), 1u) << "the poller read " << hz << " Hz";
+    }
+    if (std::string(run.poll_round) == RigctldPoller::kWithTheOtherVfo) {
+        EXPECT_GT(swaps, 0) << "rigctld never swapped the VFOs to read VFO B";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, TwoPanelsBesideAPoller,
+    ::testing::Values(StressRun{"Acknowledging", {}, RigctldPoller::kWithTheOtherVfo, true, 100},
+                      StressRun{
+                          "Silent", {"--no-ack"}, RigctldPoller::kFrequencyModePtt, false, 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Close and Open again: a press reaches the radio as `bytes`.
+void closeOpenAndPress(PanelProcess& panel, SharedRadio& radio, const char* button,
+                       const char* bytes) {
+    panel.press("btnCloseComPort");
+    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    ASSERT_EQ(panel.press(button).rfind("ok", 0), 0u);
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, bytes);
+}
+
 TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
     SharedRadio radio("857", "1022");
@@ -83,12 +264,31 @@ TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
               "ok Write failed (the server closed the connection): close and open the port");
     radio.daemon->start();
     radio.awaitOpeningFrames();
-    panel.press("btnCloseComPort");
+    closeOpenAndPress(panel, radio, "btnRigModeCw", "02 00 00 00 07");
+}
+
+// A rigctld that hangs (stopped here) has read the panel's command already and runs it when it
+// goes on: the panel says so instead of "not sent", sends nothing more on that connection, and
+// the radio gets the one frame, once.
+TEST(RigctldHangs, APressSaysItMayStillReachTheRadioAndItDoesOnceWhenRigctldGoesOn) {
+    E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
+    SharedRadio radio("857", "1022");
+    PanelProcess panel;
     ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
-    ASSERT_EQ(panel.press("btnRigModeCw").rfind("ok", 0), 0u);
+    radio.daemon->signal(SIGSTOP);
+    EXPECT_EQ(panel.press("btnRigModeCw"),
+              "ok Write timed out: the command may still reach the radio");
+    EXPECT_EQ(panel.press("btnRigModeDig"),
+              "ok Write failed (rigctld did not answer within 500 ms): close and open the port");
+    radio.daemon->signal(SIGCONT);
     const auto report = radio.nextPanelFrame();
-    ASSERT_TRUE(report);
+    ASSERT_TRUE(report) << "the command rigctld held never came";
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
+    // Nothing else of the panel's: the second press never left it.
+    while (const auto later = radio.rig->next(std::chrono::milliseconds(700))) {
+        EXPECT_TRUE(isPoll(later->bytes)) << later->line;
+    }
+    closeOpenAndPress(panel, radio, "btnRigModeFm", "08 00 00 00 07");
 }
 
 TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {

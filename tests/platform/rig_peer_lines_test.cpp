@@ -5,8 +5,11 @@
 // real one cannot be put in here: rigctld refusing with RPRT -n, flrig without a radio, an
 // answer that never comes. The real programs' tests are in tests/e2e.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <QString>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -56,7 +59,7 @@ LoopbackPeer::Behaviour scripted(std::vector<std::string> answers, std::string r
 const std::uint8_t kFrame[] = {0x08, 0x00, 0x00, 0x00, 0x07};
 const std::string kDumpState = "dump_state:\n1\n1022\n0\nRPRT 0\n";
 const std::string kPowerOn = "get_powerstat:\nPower Status: 1\nRPRT 0\n";
-const std::string kSent = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 0\nReply: \n";
+const std::string kSent = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 1\nReply: \n";
 
 QString rigctldName(const LoopbackPeer& peer) {
     return QStringLiteral("rigctld://127.0.0.1:") + QString::fromStdString(peer.port());
@@ -75,17 +78,203 @@ TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
     EXPECT_TRUE(line.write(kFrame, sizeof kFrame).ok());
 }
 
-TEST(RigctldLine, NoAnswerIsATimeOutAndEndsTheSession) {
-    LoopbackPeer peer("127.0.0.1", scripted({kDumpState, kPowerOn, ""}, "\n"));
+// What a scripted rigctld got: its request lines in order, and how the client left.
+struct Heard {
+    std::mutex mutex;
+    std::vector<std::string> requests;
+    bool reset = false;  // the client ended the connection with a reset, not an orderly close
+
+    std::vector<std::string> lines() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return requests;
+    }
+};
+
+// Part of an answer: written `pause_ms` after the part before (or the request).
+struct Piece {
+    int pause_ms;
+    std::string bytes;
+};
+using Reply = std::vector<Piece>;
+
+// Reads up to the end of the stream and says whether it ended with a reset; at most a few
+// seconds.
+bool endsWithReset(int fd) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char buffer[256];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n == 0) return false;
+        if (n < 0) return errno == ECONNRESET;
+    }
+    return false;
+}
+
+// rigctld played from a script: each request line is answered with the next reply, piece by
+// piece; after the last, the connection is held until the client leaves.
+LoopbackPeer::Behaviour played(std::vector<Reply> replies, std::shared_ptr<Heard> heard) {
+    return [replies, heard](int& fd) {
+        for (const Reply& reply : replies) {
+            const std::string request = readUntil(fd, "\n");
+            if (request.empty()) return;
+            {
+                const std::lock_guard<std::mutex> lock(heard->mutex);
+                heard->requests.push_back(request);
+            }
+            for (const Piece& piece : reply) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(piece.pause_ms));
+                testsupport::writeAll(fd, piece.bytes);
+            }
+        }
+        const bool reset = endsWithReset(fd);
+        const std::lock_guard<std::mutex> lock(heard->mutex);
+        heard->reset = reset;
+    };
+}
+
+const std::string kSendFrame = "+W \\0x08\\0x00\\0x00\\0x00\\0x07 1\n";
+
+// Whatever waited on the connection before a command, and whatever came before the answer had
+// begun, is not taken for the answer: the frame's own RPRT is what the line reports, and the
+// open's power check reads the power check's answer.
+TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
+    const std::string sent_one = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 1\nReply: \n";
+    const struct {
+        const char* name;
+        Reply power_check;
+        Reply frame;     // empty: the open fails
+        QString detail;  // the failure the frame (or the open) reports; empty for none
+    } cases[] = {
+        {"a stray RPRT 0 waiting before the frame",
+         {{0, kPowerOn}, {30, "RPRT 0\n"}},
+         {{0, sent_one + "RPRT -9\n"}},
+         QStringLiteral("rigctld answered RPRT -9 (command rejected by the rig)")},
+        {"another command's whole answer waiting before the frame",
+         {{0, kPowerOn}, {30, kPowerOn}},
+         {{0, sent_one + "RPRT -9\n"}},
+         QStringLiteral("rigctld answered RPRT -9 (command rejected by the rig)")},
+        {"a stray error behind an answer, in the same piece",
+         {{0, kPowerOn + "RPRT -9\n"}},
+         {{0, sent_one + "RPRT 0\n"}},
+         QString()},
+        {"a stray RPRT 0 before the frame's answer began",
+         {{0, kPowerOn}},
+         {{0, "RPRT 0\n"}, {50, sent_one + "RPRT -6\n"}},
+         QStringLiteral("rigctld answered RPRT -6 (IO error)")},
+        {"a stray RPRT 0 before the power check's answer began",
+         {{0, "RPRT 0\n"}, {50, "get_powerstat:\nPower Status: 0\nRPRT 0\n"}},
+         {},
+         QStringLiteral("rigctld has the radio switched off")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto heard = std::make_shared<Heard>();
+        std::vector<Reply> replies = {{{0, kDumpState}}, c.power_check};
+        if (!c.frame.empty()) replies.push_back(c.frame);
+        LoopbackPeer peer("127.0.0.1", played(replies, heard));
+        RigctldLine line;
+        const LineResult opened = line.open(rigctldName(peer), 4800);
+        if (c.frame.empty()) {
+            EXPECT_EQ(opened.error, LineError::OpenFailed);
+            EXPECT_EQ(opened.detail, c.detail);
+            continue;
+        }
+        ASSERT_TRUE(opened.ok()) << qPrintable(opened.detail);
+        // Whatever the server sends late is on the connection before the frame goes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const LineResult written = line.write(kFrame, sizeof kFrame);
+        EXPECT_EQ(written.detail, c.detail);
+        EXPECT_EQ(written.ok(), c.detail.isEmpty());
+        EXPECT_FALSE(written.may_still_arrive);
+        line.close();
+        ASSERT_TRUE(peer.waitAnswered(1));
+        const std::vector<std::string> requests = heard->lines();
+        ASSERT_EQ(requests.size(), 3u);
+        EXPECT_EQ(requests[2], kSendFrame) << "the frame went once, as it is";
+    }
+}
+
+TEST(RigctldLine, NoAnswerIsATimeOutThatMayStillReachTheRadioAndEndsTheSession) {
+    auto heard = std::make_shared<Heard>();
+    LoopbackPeer peer("127.0.0.1", played({{{0, kDumpState}}, {{0, kPowerOn}}, {}}, heard));
     RigctldLine line;
     ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
     const LineResult timed_out = line.write(kFrame, sizeof kFrame);
     EXPECT_EQ(timed_out.error, LineError::Timeout);
-    // A late answer would be taken for the next frame's: nothing more goes through this session.
+    // rigctld has the command and may run it once its lock is free.
+    EXPECT_TRUE(timed_out.may_still_arrive);
+    // A late answer would be taken for the next frame's: nothing more goes through this session,
+    // and the connection was reset, so nothing queued in it leaves later.
     const LineResult after = line.write(kFrame, sizeof kFrame);
     EXPECT_EQ(after.error, LineError::WriteFailed);
     EXPECT_EQ(after.detail, QStringLiteral("rigctld did not answer within 500 ms"));
+    ASSERT_TRUE(peer.waitAnswered(1));
+    EXPECT_TRUE(heard->reset);
+    EXPECT_EQ(heard->lines().size(), 3u) << "the second write sent nothing";
     line.close();
+}
+
+// Sends `text` again and again until the client goes or a few seconds pass, never blocking.
+void flood(int fd, const std::string& line) {
+    std::string text;
+    while (text.size() < 32768) text += line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const ssize_t n = ::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return;
+        if (n < 0) {
+            pollfd p{fd, POLLOUT, 0};
+            ::poll(&p, 1, 20);
+        }
+    }
+}
+
+// A server that keeps sending holds the line no longer than its limits: the write ends within
+// its time-out, unasked bytes or an endless answer are not rigctld, and close returns at once.
+TEST(RigctldLine, AServerThatFloodsIsLeftWithinTheLimits) {
+    const struct {
+        const char* name;
+        bool before_the_frame;  // else in answer to it
+        std::string text;
+    } cases[] = {
+        {"text unasked after the open", true, "status: all good\n"},
+        {"stray RPRT 0 lines unasked", true, "RPRT 0\n"},
+        {"an answer without end", false, "Reply: 00\n"},
+        {"RPRT 0 lines that never begin an answer", false, "RPRT 0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool before = c.before_the_frame;
+        const std::string text = c.text;
+        LoopbackPeer peer("127.0.0.1", [before, text](int& fd) {
+            for (const std::string& answer : {kDumpState, kPowerOn}) {
+                if (readUntil(fd, "\n").empty()) return;
+                testsupport::writeAll(fd, answer);
+            }
+            if (!before && readUntil(fd, "\n").empty()) return;
+            flood(fd, text);
+        });
+        RigctldLine line;
+        ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto start = std::chrono::steady_clock::now();
+        const LineResult written = line.write(kFrame, sizeof kFrame);
+        line.close();
+        const auto held = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(written.ok());
+        if (written.error == LineError::WriteFailed) {
+            EXPECT_TRUE(written.detail.startsWith(QStringLiteral("the server is not rigctld")))
+                << qPrintable(written.detail);
+        } else {
+            EXPECT_EQ(written.error, LineError::Timeout);
+        }
+        // Bounded, not timed: a read-ahead that follows the flood would hold the line for as
+        // long as the server sends (four seconds here).
+        EXPECT_LT(held, std::chrono::milliseconds(Line::kWriteTimeoutMs + 2000));
+        EXPECT_FALSE(line.isOpen());
+    }
 }
 
 // flrig's XML-RPC server's answer to a call, as XmlRpc++ writes it.

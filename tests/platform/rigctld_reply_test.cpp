@@ -36,6 +36,21 @@ TEST(RigctldReply, ReadsAnswersInAnyCut) {
         {"send_cmd_rx", "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 0\nRPRT -6\n", State::Done,
          -6},
         {"dump_state", "dump_state:\n1\n1022\n0\n\n\n0x0\nRPRT 0\n", State::Done, 0},
+        // The radio's answer byte as rigctld prints it: nothing for 00, a control byte as it
+        // came, a line end as an empty line, the high half as hex.
+        {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: \x01\nRPRT 0\n", State::Done, 0},
+        {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: \n\nRPRT 0\n", State::Done, 0},
+        {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: \\0xF0 1\nRPRT 0\n", State::Done, 0},
+        // A radio that sends nothing: rigctld's read times out and RPRT ends the value line.
+        {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: RPRT 0\n", State::Done, 0},
+        {"send_cmd_rx", "send_cmd_rx: \\0x00 1\nReply: RPRT -5\n", State::Done, -5},
+        {"dump_state", "dump_state:\nReply: RPRT 0\n", State::Incomplete, 0},
+        // A bare RPRT 0 before the answer began is left over from something else, never the
+        // answer: rigctld names the command first whenever it succeeds.
+        {"send_cmd_rx", "RPRT 0\nsend_cmd_rx: \\0x00 1\nReply: \nRPRT -9\n", State::Done, -9},
+        {"get_powerstat", "RPRT 0\n", State::Incomplete, 0},
+        {"get_powerstat", "RPRT 0\nRPRT 0\nget_powerstat:\nPower Status: 0\nRPRT 0\n", State::Done,
+         0},
         // A command that fails before it starts answers with RPRT alone; CR LF is borne.
         {"send_cmd_rx", "RPRT -4\r\n", State::Done, -4},
         {"dump_state", "dump_state:\n1\n1022\n", State::Incomplete, 0},
@@ -73,7 +88,8 @@ TEST(RigctldReply, StopsAtTheEndOfTheAnswer) {
 
 TEST(RigctldReply, SendCommandCarriesEveryByteAsHex) {
     const std::uint8_t frame[] = {0x00, 0x0A, 0xF7, 0xFF, 0x80};
-    EXPECT_EQ(rigctldSendCommand(frame, sizeof frame), "+W \\0x00\\0x0A\\0xF7\\0xFF\\0x80 0\n");
+    // The 1: rigctld reads the radio's acknowledgement before it lets the next client in.
+    EXPECT_EQ(rigctldSendCommand(frame, sizeof frame), "+W \\0x00\\0x0A\\0xF7\\0xFF\\0x80 1\n");
 }
 
 TEST(RigctldReply, ErrorTextsAreHamlibs) {

@@ -40,16 +40,24 @@ public:
     std::int32_t baudRate() const override { return baud_rate_; }
 
     // Sends the frame and waits for rigctld's RPRT, within kWriteTimeoutMs: none is a Timeout,
-    // RPRT -n a WriteFailed with Hamlib's words for n. A time-out or a lost connection ends the
-    // session: every later write fails until the line is closed and opened again.
+    // RPRT -n a WriteFailed with Hamlib's words for n. The answer is the frame's own: whatever
+    // was waiting on the connection before is dropped first. A time-out or a lost connection
+    // ends the session with a reset, so nothing still queued leaves later, and every later
+    // write fails until the line is closed and opened again; once the command was on the
+    // connection, rigctld may hold it and still pass it on, and the result says so
+    // (may_still_arrive).
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:
     enum class Outcome { Answered, NotRigctld, TimedOut, Failed };
-    // Sends `command` and reads rigctld's answer into `reader` before `deadline`; errno-like
-    // detail in `error` when Failed.
+    // Drops what waits on the connection, then sends `command` and reads rigctld's answer into
+    // `reader` before `deadline`; errno-like detail in `error` when Failed, and in `written`
+    // whether any of the command went out.
     Outcome exchange(const std::string& command, RigctldReplyReader& reader,
-                     posix::Clock::time_point deadline, int* error);
+                     posix::Clock::time_point deadline, int* error, bool* written);
+    // Reads and drops what is waiting, at most an answer's most: Answered when that is all,
+    // NotRigctld when more keeps coming, Failed when the server hung up.
+    Outcome discardWaiting(int* error);
     // One check at open: `command` sent and its answer read into `reader`; what went wrong in
     // the open's words.
     LineResult check(const std::string& command, RigctldReplyReader& reader,
@@ -61,6 +69,9 @@ private:
     QString name_;
     std::int32_t baud_rate_ = 0;
     QString broken_;  // why every write fails, once the session is over
+    // The start of what the server sent unasked, for the open's texts.
+    std::string unasked_;
+    static constexpr std::size_t kUnaskedBytes = 200;
 };
 
 }  // namespace platform

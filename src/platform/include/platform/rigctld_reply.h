@@ -13,11 +13,13 @@ namespace platform {
 // front is answered with the command's long name and a colon, its values one a line, and
 // "RPRT n" last, so the end of every answer is known.
 
-// How many bytes of the radio's answer rigctld waits for after our frame. None: rigctld returns
-// at once, whatever the radio does, and drops a late acknowledgement before its next command.
-// Waiting for one would hold the window for rigctld's whole read time-out on a radio that sends
-// none (the FT-857).
-inline constexpr int kRigctldReplyBytes = 0;
+// How many bytes of the radio's answer rigctld waits for after our frame, still under the lock
+// it runs every client's command under: one, the acknowledgement a radio that answers set
+// commands sends. With none, rigctld would return at once and the late byte would reach the next
+// client's read, shifting its answer by a byte. A radio that sends nothing holds rigctld for its
+// read time-out instead (200 ms for Hamlib's FT-817 and FT-857, the same wait Hamlib's own set
+// commands make), after which rigctld answers RPRT 0 all the same (Hamlib 4.5 and 4.6).
+inline constexpr int kRigctldReplyBytes = 1;
 
 // The line that has rigctld put `size` bytes on the radio's line exactly: send_cmd_rx with each
 // byte as \0xHH, which takes rigctld's binary path (00 bytes included), and kRigctldReplyBytes.
@@ -47,7 +49,9 @@ public:
     explicit RigctldReplyReader(std::string command);
 
     // Takes the next bytes; returns the state after them. Bytes after the end of the answer are
-    // not read (none should come).
+    // not read (none should come). A bare "RPRT 0" before the answer has begun is not taken for
+    // it: rigctld begins every answer that succeeds with the command's name, so such a line is
+    // left over from something else.
     State feed(const char* data, std::size_t size);
 
     State state() const { return state_; }
