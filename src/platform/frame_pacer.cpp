@@ -31,4 +31,6 @@ FramePacer::Clock::duration FramePacer::beforeFrame() {
     return waited;
 }
 
+void FramePacer::afterFrame() { last_start_ = now_(); }
+
 }  // namespace platform

@@ -39,7 +39,9 @@ std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
 LineResult Port::write(const std::uint8_t* data, std::size_t size) {
     if (!isOpen()) return {LineError::NotOpen, QStringLiteral("port is not open")};
     pacer_.beforeFrame();
-    return line_->write(data, size);
+    LineResult written = line_->write(data, size);
+    pacer_.afterFrame();
+    return written;
 }
 
 }  // namespace platform

@@ -28,6 +28,11 @@ public:
     // frame's start. Returns how long it asked to wait.
     Clock::duration beforeFrame();
 
+    // Called once the line has let the frame go (a write that returns only when the far end
+    // has it, or that waited on a slow line): the next frame's spacing counts from now, so that
+    // a frame that left late is not followed at once by the next.
+    void afterFrame();
+
     Clock::duration spacing() const { return spacing_; }
 
 private:

@@ -65,18 +65,19 @@ public:
     // stays closed and nothing of the attempt is left open.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
 
-    // Ends the session in order: what was sent still goes out, then the connection is closed.
+    // Ends the session in order: the server is told, and given kCloseWaitMs to end its side too;
+    // one that does not (stopped, or still sending) is not waited for longer.
     void close() override;
 
     bool isOpen() const override { return open_; }
     QString name() const override { return name_; }
     std::int32_t baudRate() const override { return baud_rate_; }
 
-    // Sends `size` bytes as one piece within kWriteTimeoutMs. A connection the
-    // server closed fails with WriteFailed. A time-out with none of the bytes sent leaves the
-    // line as it was; one after part of them was sent drops the connection at once (a torn
-    // frame must not reach the radio), says so with dropped_queued, and every later write
-    // fails until the line is closed and opened again.
+    // Sends `size` bytes as one piece within kWriteTimeoutMs, done only once the server has
+    // acknowledged every byte. A connection the server closed fails with WriteFailed. A time-out
+    // drops the connection at once with whatever of the frame is still on its way, so that none
+    // of it reaches the radio later; every later write fails until the line is closed and opened
+    // again. What the server sends meanwhile is read and dropped, at most 64 KiB a write.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:

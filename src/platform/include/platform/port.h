@@ -14,8 +14,9 @@ namespace platform {
 
 // The window's port object: the one line to the radio, of whichever kind the name at Open gives
 // (makeLine()). It opens, writes and closes every kind the same way and never asks which kind it
-// holds. Its frames leave at least cat::kPanelFrameSpacing apart, start to start, whatever the
-// line's kind (FramePacer).
+// holds. Its frames leave at least cat::kPanelFrameSpacing apart, whatever the line's kind
+// (FramePacer): counted from the start of one frame, or from the end of its write when that
+// came later (a network line's write ends once the far end has the frame), to the next.
 class Port {
 public:
     // Paced in real time by cat::kPanelFrameSpacing.
