@@ -26,6 +26,8 @@ public:
 
     // Ends flrig at once (SIGKILL), as when it crashes.
     void kill();
+    // Sends it `number`, such as SIGSTOP and SIGCONT to stop it and let it go on.
+    void signal(int number) { flrig_->signal(number); }
     // Starts it again with the same settings.
     void start();
 

@@ -31,6 +31,8 @@ public:
 
     // Ends it at once (SIGKILL), as when it crashes, and waits until it has ended.
     void kill();
+    // Sends it `number`, such as SIGSTOP and SIGCONT to stop it and let it go on.
+    void signal(int number) { process_->signal(number); }
     // Starts it again on the same port and waits until it listens.
     void start();
 
