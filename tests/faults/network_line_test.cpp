@@ -152,12 +152,12 @@ TEST(NetworkLinePort, AServerThatStopsReadingTimesTheWriteOut) {
         result = port.write(block.data(), block.size());
     }
     EXPECT_EQ(result.error, platform::LineError::Timeout);
-    if (result.dropped_queued) {
-        // Part of the block was in the stream: the connection was dropped, and says so.
-        const platform::LineResult next = port.write(frame.data(), frame.size());
-        EXPECT_EQ(next.error, platform::LineError::WriteFailed);
-        EXPECT_EQ(next.detail, "the connection was dropped after a write timed out");
-    }
+    // Every write before was acknowledged, so the time-out drops nothing queued but its own.
+    EXPECT_FALSE(result.dropped_queued);
+    // What was not acknowledged went with the connection, and the line says so until Close.
+    const platform::LineResult next = port.write(frame.data(), frame.size());
+    EXPECT_EQ(next.error, platform::LineError::WriteFailed);
+    EXPECT_EQ(next.detail, "the connection was dropped after a write timed out");
     EXPECT_TRUE(port.isOpen());
     port.close();
     release = true;
