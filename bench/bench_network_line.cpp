@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_figures.h"
+#include "cat/chart.h"
 #include "cat/commands.h"
 #include "loopback_peer.h"
 #include "platform/port.h"
@@ -64,18 +65,26 @@ int main(int argc, char** argv) {
     try {
         {
             testsupport::LoopbackPeer reader("127.0.0.1", server(false, stop));
-            platform::Port port(platform::FramePacer(std::chrono::milliseconds(0)));
-            const QString name = QString::fromStdString("tcp://127.0.0.1:" + reader.port());
+            // Paced as the panel paces when it goes to a real server (`--server NAME`, such as
+            // a ser2net in front of the virtual radio), unpaced against the one here.
+            const char* given = benchfig::textOption(argc, argv, "--server");
+            platform::Port port(platform::FramePacer(given ? cat::kPanelFrameSpacing
+                                                           : std::chrono::milliseconds(0)));
+            const QString name = given ? QString::fromLocal8Bit(given)
+                                       : QString::fromStdString("tcp://127.0.0.1:" + reader.port());
             if (!port.open(name, 4800).ok()) throw std::runtime_error("no connection");
             std::vector<double> ms;
             for (int i = 0; i < writes; ++i) {
+                if (given) std::this_thread::sleep_for(cat::kPanelFrameSpacing);
                 const auto start = Clock::now();
                 if (!port.write(frame.data(), frame.size()).ok()) {
                     throw std::runtime_error("a write failed");
                 }
                 ms.push_back(msSince(start));
             }
-            print("write until acknowledged, reading server", ms);
+            print(given ? "write until acknowledged, given server"
+                        : "write until acknowledged, reading server",
+                  ms);
             port.close();
         }
         {
