@@ -82,8 +82,10 @@ public:
 
 private:
     LineResult negotiate(std::chrono::steady_clock::time_point deadline);
-    // Reads and drops what has come in; false (and the line marked broken) at its end.
+    // Reads and drops what has come in, at most 64 KiB; false (and the line marked broken) at
+    // its end. The Telnet answers it calls for are added to `answers`.
     bool drainInput(std::vector<std::uint8_t>& answers);
+    // Every write fails with `detail` from now on; the connection is reset at once.
     void markBroken(const QString& detail);
     posix::UniqueFd fd_;
     bool open_ = false;
