@@ -25,6 +25,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +93,8 @@ std::string kindName(Kind kind) {
     }
     return "flrig";
 }
+
+void PrintTo(Kind kind, std::ostream* out) { *out << kindName(kind); }
 
 // The radio and the server in front of it, as one network line's far end.
 class Station {
@@ -171,6 +174,10 @@ private:
 
 // What the status box said of one press.
 enum class Told { Sent, MayArrive, NotSent };
+
+void PrintTo(Told told, std::ostream* out) {
+    *out << (told == Told::Sent ? "sent" : told == Told::MayArrive ? "may arrive" : "not sent");
+}
 
 struct Press {
     std::string button;
