@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -139,11 +140,12 @@ public:
         if (flrig_) flrig_->signal(number);
     }
 
-    // The radio's reports of the panel's frames (not the programs' polls) for the next `span`.
-    std::vector<RigReport> framesFor(milliseconds span) {
+    // The radio's reports of the panel's frames (not the programs' polls) for the next `span`,
+    // or until `enough` of them have come.
+    std::vector<RigReport> framesFor(milliseconds span, std::size_t enough = SIZE_MAX) {
         std::vector<RigReport> frames;
         const auto until = Clock::now() + span;
-        for (auto left = span; left > milliseconds(0);
+        for (auto left = span; left > milliseconds(0) && frames.size() < enough;
              left = std::chrono::duration_cast<milliseconds>(until - Clock::now())) {
             const auto report = rig->next(left);
             if (!report) break;
@@ -246,6 +248,9 @@ void expectRadioGotWhatItWasTold(const std::vector<Press>& presses,
 // says "command not sent" and closes in order fails these tests on rigctld, as the frame then
 // reaches the radio after the fault. flrig's line resets its connection and words it alike.
 
+// The most a frame that went through is waited for at the radio: a loaded machine's time.
+constexpr milliseconds kFrameWait{5000};
+
 // The buttons pressed while the fault lasts: each sends a frame of its own.
 constexpr const char* kDuringFault[] = {"btnRigModeFm", "btnRigModeCw", "btnRigSplitOn"};
 
@@ -273,7 +278,7 @@ protected:
         // The line works before the fault.
         std::vector<Press> before{press(*panel, "btnRigLock")};
         ASSERT_EQ(before.front().told, Told::Sent) << before.front().answer;
-        expectRadioGotWhatItWasTold(before, station->framesFor(milliseconds(700)), true);
+        expectRadioGotWhatItWasTold(before, station->framesFor(kFrameWait, 1), true);
     }
 
     // After the fault: Close, Open and a press reach the radio, alone and whole. A serial server
@@ -289,7 +294,8 @@ protected:
         }
         ASSERT_EQ(opened, "Port is openned");
         const std::vector<Press> after{press(*panel, "btnRigModeUsb")};
-        expectRadioGotWhatItWasTold(after, station->framesFor(milliseconds(700)), true);
+        expectRadioGotWhatItWasTold(after, station->framesFor(kFrameWait, 1), true);
+        EXPECT_EQ(station->framesFor(milliseconds(500)).size(), 0u) << "nothing after it";
     }
 
     bool serialServer() const { return GetParam() == Kind::Rfc2217 || GetParam() == Kind::Raw; }

@@ -170,16 +170,19 @@ constexpr int kFloodMs = 5000;
 void flood(int fd, const std::shared_ptr<Received>& received) {
     const std::string noise(4096, '\x55');
     const auto until = Clock::now() + std::chrono::milliseconds(kFloodMs);
+    bool client_gone = false;
     while (Clock::now() < until) {
         if (::send(fd, noise.data(), noise.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0 &&
             errno != EAGAIN && errno != EWOULDBLOCK) {
-            break;  // the client went
+            client_gone = true;  // what it sent before it went can still be read
         }
         char buffer[512];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
         if (n > 0) {
             std::lock_guard<std::mutex> lock(received->mutex);
             received->bytes.append(buffer, static_cast<std::size_t>(n));
+        } else if (client_gone) {
+            break;
         }
     }
 }
