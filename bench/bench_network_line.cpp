@@ -55,6 +55,12 @@ testsupport::LoopbackPeer::Behaviour server(bool flood, const std::atomic<bool>&
     };
 }
 
+// Stops the servers' loops when it goes, so that a server left by an exception ends too.
+struct StopOnExit {
+    std::atomic<bool>& stop;
+    ~StopOnExit() { stop = true; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +71,7 @@ int main(int argc, char** argv) {
     try {
         {
             testsupport::LoopbackPeer reader("127.0.0.1", server(false, stop));
+            const StopOnExit stop_reader{stop};
             // Paced as the panel paces when it goes to a real server (`--server NAME`, such as
             // a ser2net in front of the virtual radio), unpaced against the one here.
             const char* given = benchfig::textOption(argc, argv, "--server");
@@ -88,7 +95,9 @@ int main(int argc, char** argv) {
             port.close();
         }
         {
+            stop = false;
             testsupport::LoopbackPeer flooder("127.0.0.1", server(true, stop));
+            const StopOnExit stop_flooder{stop};
             const QString name = QString::fromStdString("tcp://127.0.0.1:" + flooder.port());
             std::vector<double> press_ms;
             std::vector<double> close_ms;

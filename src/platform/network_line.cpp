@@ -172,6 +172,8 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
     name_ = name;
     baud_rate_ = baud_rate;
     broken_.clear();
+    server_marks_ = false;
+    pending_answers_.clear();
     return {};
 }
 
@@ -255,6 +257,8 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
     if (session_) {
         const std::vector<std::uint8_t> encoded = session_->encode(data, size);
         bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        const std::vector<std::uint8_t> mark = session_->mark();
+        bytes.insert(bytes.end(), mark.begin(), mark.end());
     } else {
         bytes.insert(bytes.end(), data, data + size);
     }
@@ -268,7 +272,22 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
     // kernel, which would go on sending it long after the write had been given up.
     if (!sent.timed_out) {
         const Delivery delivery = waitAcknowledged(fd_.get(), deadline);
-        if (delivery.acknowledged) return {};
+        if (delivery.acknowledged) {
+            // A server that answers marks tells when it has read the frame itself: its computer
+            // acknowledges what it takes even while the server program is stopped.
+            if (!session_ || !server_marks_) return {};
+            const int error = awaitMarks(deadline);
+            if (error == 0) return {};
+            // At the server's computer, not yet read by the server: dropping the connection
+            // keeps the frames after it from following, but the server may still read this one.
+            markBroken(error > 0 ? errorText(error)
+                                 : QStringLiteral("the connection was dropped after a write "
+                                                  "timed out"));
+            LineResult late{error > 0 ? LineError::WriteFailed : LineError::Timeout,
+                            error > 0 ? broken_ : QStringLiteral("write timed out")};
+            late.may_still_arrive = true;
+            return late;
+        }
         if (delivery.error != 0) {
             markBroken(errorText(delivery.error));
             return {LineError::WriteFailed, broken_};
@@ -282,7 +301,21 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
     return {LineError::Timeout, QStringLiteral("write timed out")};
 }
 
+int NetworkLine::awaitMarks(Clock::time_point deadline) {
+    while (session_->marksAnswered() < session_->marksAsked()) {
+        std::uint8_t buffer[4096];
+        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        if (got.timed_out) return -1;
+        if (got.error != 0) return got.error;
+        const std::vector<std::uint8_t> more = session_->receive(buffer, got.count);
+        pending_answers_.insert(pending_answers_.end(), more.begin(), more.end());
+    }
+    return 0;
+}
+
 bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
+    answers.swap(pending_answers_);
+    pending_answers_.clear();
     std::uint8_t buffer[4096];
     for (std::size_t read = 0; read < kReadAheadLimitBytes;) {
         const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
@@ -300,10 +333,11 @@ bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
             return false;
         }
         if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) break;
         markBroken(errorText(errno));
         return false;
     }
+    if (session_ && session_->marksAnswered() > 0) server_marks_ = true;
     return true;
 }
 

@@ -354,10 +354,15 @@ TEST_P(NetworkFault, StoppedServerEveryTextTrueAfterItContinues) {
         EXPECT_LT(Clock::now() - pressed, std::chrono::seconds(3)) << button;
     }
     station->signal(SIGCONT);
-    // ser2net's host took the frames into its socket while ser2net was stopped, and sends them
-    // on together when it continues: reported sent, and sent, but not paced at the radio
-    // (acknowledgements tell what the far kernel holds, not what the far program has read).
-    expectRadioGotWhatItWasTold(presses, station->framesFor(milliseconds(2500)), !serialServer());
+    // Over rfc2217:// ser2net's answer to the timing mark after each frame shows it read the
+    // frame: stopped, it reads none, the first press says it may still reach the radio and the
+    // line is given up. A raw stream has no such answer: ser2net's computer takes the frames
+    // into its socket while ser2net is stopped, and ser2net sends them on together when it goes
+    // on: reported sent and sent, but not paced at the radio.
+    EXPECT_EQ(GetParam() != Kind::Raw, presses.front().told != Told::Sent)
+        << presses.front().answer;
+    expectRadioGotWhatItWasTold(presses, station->framesFor(milliseconds(2500)),
+                                GetParam() != Kind::Raw);
     expectOpensAgainAndSends();
 }
 

@@ -78,6 +78,10 @@ public:
     // drops the connection at once with whatever of the frame is still on its way, so that none
     // of it reaches the radio later; every later write fails until the line is closed and opened
     // again. What the server sends meanwhile is read and dropped, at most 64 KiB a write.
+    // Over rfc2217://, once the server has shown that it answers Telnet's timing mark, a write
+    // is done only when the server has answered the mark sent after the frame, that is, read
+    // the frame itself; a time-out after its computer acknowledged the frame but before the
+    // server read it says may_still_arrive: the server may still read it and send it on.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:
@@ -85,6 +89,9 @@ private:
     // Reads and drops what has come in, at most 64 KiB; false (and the line marked broken) at
     // its end. The Telnet answers it calls for are added to `answers`.
     bool drainInput(std::vector<std::uint8_t>& answers);
+    // Reads until the server has answered every mark sent (rfc2217://): 0 then, -1 when
+    // `deadline` passed first, else the error number of a connection that broke.
+    int awaitMarks(std::chrono::steady_clock::time_point deadline);
     // Every write fails with `detail` from now on; the connection is reset at once.
     void markBroken(const QString& detail);
     posix::UniqueFd fd_;
@@ -93,6 +100,10 @@ private:
     std::int32_t baud_rate_ = 0;
     QString broken_;  // why every write fails, once the connection is gone
     std::unique_ptr<Rfc2217Session> session_;
+    // The server answers marks (it answered one): a write waits for its mark's answer too.
+    bool server_marks_ = false;
+    // Telnet answers read while waiting for a mark, sent ahead of the next write.
+    std::vector<std::uint8_t> pending_answers_;
 };
 
 }  // namespace platform
