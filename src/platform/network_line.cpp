@@ -167,6 +167,10 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
             session_.reset();
             return negotiated;
         }
+        // A first mark, so that the server has shown whether it answers them by the first
+        // press; its answer is read with whatever comes before that press.
+        const std::vector<std::uint8_t> mark = session_->mark();
+        sendBefore(fd_.get(), mark.data(), mark.size(), deadline);
     }
     open_ = true;
     name_ = name;

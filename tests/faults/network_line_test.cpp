@@ -270,11 +270,11 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
         EXPECT_LT(Clock::now() - closing, close_limit);
         if (c.error == platform::LineError::None) {
             ASSERT_TRUE(server.waitAnswered(1));
-            // In Telnet with the timing mark after it, which this server leaves unanswered.
+            // In Telnet between timing marks (one once the line is set up), which this server
+            // leaves unanswered.
             const std::string mark = c.scheme == std::string("rfc2217") ? kIac + "\xFD\x06" : "";
-            EXPECT_EQ(
-                received->get(),
-                std::string(reinterpret_cast<const char*>(frame.data()), frame.size()) + mark);
+            const std::string bytes(reinterpret_cast<const char*>(frame.data()), frame.size());
+            EXPECT_EQ(received->get(), mark + bytes + mark);
         }
     }
 }
