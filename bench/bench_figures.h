@@ -20,6 +20,14 @@ inline int countOption(int argc, char** argv, const char* name, int fallback) {
     return fallback;
 }
 
+// The value of "--name TEXT" on the command line; null when it is not given.
+inline const char* textOption(int argc, char** argv, const char* name) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
+    }
+    return nullptr;
+}
+
 // The p-th percentile (0 to 100) by the nearest rank; p 50 is the median of an odd count.
 inline double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());

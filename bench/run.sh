@@ -51,5 +51,8 @@ echo
 echo "== TCP link"
 "./$build/bench_tcp_link"
 echo
+echo "== network line (tcp://) on loopback"
+"./$build/bench_network_line"
+echo
 echo "== through rigctld and flrig (in a network namespace of its own: flrig serves on 12345)"
 tests/e2e/in_private_network.sh "./$build/bench_rig_peers" --presses 200

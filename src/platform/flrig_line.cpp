@@ -71,9 +71,10 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
         }
         if (c.response.status() != 200 || c.answer.kind != XmlRpcAnswer::Kind::Value ||
             c.answer.value.type != XmlRpcValue::Type::String) {
-            return {LineError::OpenFailed, c.response.status() != 200
-                                               ? notFlrigText(c.response.statusLine())
-                                               : QCoreApplication::translate("Line", "the server is not flrig")};
+            return {LineError::OpenFailed,
+                    c.response.status() != 200
+                        ? notFlrigText(c.response.statusLine())
+                        : QCoreApplication::translate("Line", "the server is not flrig")};
         }
         if (std::string(method) == "rig.get_xcvr") {
             if (c.answer.value.text.empty()) return {LineError::OpenFailed, noRadioText()};
@@ -122,7 +123,8 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
             }
             [[fallthrough]];
         case Call::Outcome::TimedOut:
-            markBroken(QCoreApplication::translate("Line", "flrig did not answer within %1 ms").arg(kWriteTimeoutMs));
+            markBroken(QCoreApplication::translate("Line", "flrig did not answer within %1 ms")
+                           .arg(kWriteTimeoutMs));
             result = {LineError::Timeout, broken_};
             break;
         case Call::Outcome::NotHttp:
@@ -141,11 +143,13 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
                 return {LineError::WriteFailed, noRadioText()};
             }
             if (answer.kind == XmlRpcAnswer::Kind::Fault) {
-                return {LineError::WriteFailed, QCoreApplication::translate("Line", "flrig refused the frame (%1)")
-                                                    .arg(serverWords(answer.fault_text))};
+                return {LineError::WriteFailed,
+                        QCoreApplication::translate("Line", "flrig refused the frame (%1)")
+                            .arg(serverWords(answer.fault_text))};
             }
             result = {LineError::WriteFailed,
-                      QCoreApplication::translate("Line", "flrig answered the frame with something else")};
+                      QCoreApplication::translate("Line",
+                                                  "flrig answered the frame with something else")};
             break;
         }
     }

@@ -43,4 +43,6 @@ FramePacer::Clock::duration FramePacer::beforeFrame(std::uint8_t opcode) {
     return waited;
 }
 
+void FramePacer::afterFrame() { last_start_ = now_(); }
+
 }  // namespace platform

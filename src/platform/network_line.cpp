@@ -15,11 +15,17 @@
 
 #include "platform/rfc2217_session.h"
 #include "platform/tcp_connection.h"
+#include "tcp_delivery.h"
 
 namespace platform {
 namespace {
 
 using posix::Clock;
+
+// The most one write or Close reads of what the server sent meanwhile: a server that keeps
+// sending (a far line full of noise, a flood) cannot hold either past its own limit, and what is
+// left waits in the kernel for the next write.
+constexpr std::size_t kReadAheadLimitBytes = 64 * 1024;
 
 QString noAnswerText() { return platform::noAnswerText(NetworkLine::kOpenTimeoutMs); }
 
@@ -167,11 +173,17 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
             session_.reset();
             return negotiated;
         }
+        // A first mark, so that the server has shown whether it answers them by the first
+        // press; its answer is read with whatever comes before that press.
+        const std::vector<std::uint8_t> mark = session_->mark();
+        sendBefore(fd_.get(), mark.data(), mark.size(), deadline);
     }
     open_ = true;
     name_ = name;
     baud_rate_ = baud_rate;
     broken_.clear();
+    server_marks_ = false;
+    pending_answers_.clear();
     return {};
 }
 
@@ -225,15 +237,19 @@ LineResult NetworkLine::negotiate(Clock::time_point deadline) {
 void NetworkLine::close() {
     if (fd_) {
         // Say we are done, and give the server a moment to end its side too, so that its port is
-        // free for the next session and nothing we sent is cut off by a reset.
+        // free for the next session. Everything written has been acknowledged already, so
+        // nothing is cut off when the server does not end in time (stopped, or still sending).
         ::shutdown(fd_.get(), SHUT_WR);
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kCloseWaitMs);
-        while (posix::pollOneUntil(fd_.get(), POLLIN, deadline) > 0) {
-            std::uint8_t buffer[512];
+        std::size_t read = 0;
+        while (read < kReadAheadLimitBytes && Clock::now() < deadline &&
+               posix::pollOneUntil(fd_.get(), POLLIN, deadline) > 0) {
+            std::uint8_t buffer[4096];
             const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
             if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 break;
             }
+            if (n > 0) read += static_cast<std::size_t>(n);
         }
         fd_.reset();
     }
@@ -252,38 +268,73 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
     if (session_) {
         const std::vector<std::uint8_t> encoded = session_->encode(data, size);
         bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        const std::vector<std::uint8_t> mark = session_->mark();
+        bytes.insert(bytes.end(), mark.begin(), mark.end());
     } else {
         bytes.insert(bytes.end(), data, data + size);
     }
-    const Sent sent = sendBefore(fd_.get(), bytes.data(), bytes.size(),
-                                 Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs));
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    const Sent sent = sendBefore(fd_.get(), bytes.data(), bytes.size(), deadline);
     if (sent.error != 0) {
         markBroken(errorText(sent.error));
         return {LineError::WriteFailed, broken_};
     }
-    if (sent.timed_out) {
-        LineResult timeout{LineError::Timeout,
-                           QCoreApplication::translate("Line", "write timed out")};
-        if (sent.count > 0) {
-            // Part of the frame is in the stream and cannot be taken back; sent on later it
-            // would run into the next frame. A reset drops the connection with everything
-            // still queued in it.
-            const linger abort_now{1, 0};
-            ::setsockopt(fd_.get(), SOL_SOCKET, SO_LINGER, &abort_now, sizeof abort_now);
-            markBroken(QCoreApplication::translate(
-                "Line", "the connection was dropped after a write timed out"));
-            timeout.dropped_queued = true;
+    // Sent means at the server: every byte acknowledged, not just handed to this machine's
+    // kernel, which would go on sending it long after the write had been given up.
+    if (!sent.timed_out) {
+        const Delivery delivery = waitAcknowledged(fd_.get(), deadline);
+        if (delivery.acknowledged) {
+            // A server that answers marks tells when it has read the frame itself: its computer
+            // acknowledges what it takes even while the server program is stopped.
+            if (!session_ || !server_marks_) return {};
+            const int error = awaitMarks(deadline);
+            if (error == 0) return {};
+            // At the server's computer, not yet read by the server: dropping the connection
+            // keeps the frames after it from following, but the server may still read this one.
+            markBroken(error > 0
+                           ? errorText(error)
+                           : QCoreApplication::translate(
+                                 "Line", "the connection was dropped after a write timed out"));
+            LineResult late{
+                error > 0 ? LineError::WriteFailed : LineError::Timeout,
+                error > 0 ? broken_ : QCoreApplication::translate("Line", "write timed out")};
+            late.may_still_arrive = true;
+            return late;
         }
-        return timeout;
+        if (delivery.error != 0) {
+            markBroken(errorText(delivery.error));
+            return {LineError::WriteFailed, broken_};
+        }
     }
-    return {};
+    // Not at the server in time. Whatever of the frame is still on its way is dropped with the
+    // connection (markBroken resets it), so that it cannot reach the radio later, out of turn
+    // and against the spacing; every write before this one had been acknowledged, so nothing
+    // else is lost with it.
+    markBroken(
+        QCoreApplication::translate("Line", "the connection was dropped after a write timed out"));
+    return {LineError::Timeout, QCoreApplication::translate("Line", "write timed out")};
+}
+
+int NetworkLine::awaitMarks(Clock::time_point deadline) {
+    while (session_->marksAnswered() < session_->marksAsked()) {
+        std::uint8_t buffer[4096];
+        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        if (got.timed_out) return -1;
+        if (got.error != 0) return got.error;
+        const std::vector<std::uint8_t> more = session_->receive(buffer, got.count);
+        pending_answers_.insert(pending_answers_.end(), more.begin(), more.end());
+    }
+    return 0;
 }
 
 bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
-    std::uint8_t buffer[512];
-    for (;;) {
+    answers.swap(pending_answers_);
+    pending_answers_.clear();
+    std::uint8_t buffer[4096];
+    for (std::size_t read = 0; read < kReadAheadLimitBytes;) {
         const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
         if (n > 0) {
+            read += static_cast<std::size_t>(n);
             if (session_) {
                 const std::vector<std::uint8_t> more =
                     session_->receive(buffer, static_cast<std::size_t>(n));
@@ -296,16 +347,19 @@ bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
             return false;
         }
         if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) break;
         markBroken(errorText(errno));
         return false;
     }
+    if (session_ && session_->marksAnswered() > 0) server_marks_ = true;
+    return true;
 }
 
 void NetworkLine::markBroken(const QString& detail) {
     broken_ = detail;
-    // Nothing more can go through it; let it go now rather than at Close.
-    fd_.reset();
+    // Nothing more can go through it; let it go now rather than at Close, with a reset: an
+    // orderly end would still deliver what is queued.
+    if (fd_) abortConnection(fd_.release());
 }
 
 }  // namespace platform

@@ -41,7 +41,9 @@ LineResult Port::write(const std::uint8_t* data, std::size_t size) {
     if (!isOpen())
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     pacer_.beforeFrame(size > 0 ? data[size - 1] : 0);
-    return line_->write(data, size);
+    LineResult written = line_->write(data, size);
+    pacer_.afterFrame();
+    return written;
 }
 
 }  // namespace platform

@@ -128,8 +128,21 @@ std::vector<std::uint8_t> Rfc2217Session::encode(const std::uint8_t* data, std::
     return out;
 }
 
+std::vector<std::uint8_t> Rfc2217Session::mark() {
+    ++marks_asked_;
+    std::vector<std::uint8_t> out;
+    put(out, kDo, kTimingMark);
+    return out;
+}
+
 void Rfc2217Session::onOption(std::uint8_t command, std::uint8_t option,
                               std::vector<std::uint8_t>& out) {
+    // The answer to a mark is no offer of an option: nothing to answer in turn. One that comes
+    // unasked is not counted.
+    if (option == kTimingMark && (command == kWill || command == kWont)) {
+        if (marks_answered_ < marks_asked_) ++marks_answered_;
+        return;
+    }
     // Each side answers only a change of state, so two sides that both follow this cannot loop.
     switch (command) {
         case kDo:

@@ -259,6 +259,13 @@ Sent sendBefore(int fd, const std::uint8_t* data, std::size_t size, Clock::time_
 Received receiveBefore(int fd, void* buffer, std::size_t size, Clock::time_point deadline) {
     Received received;
     for (;;) {
+        // A poll at the deadline still finds what a flooding server keeps sending: a caller that
+        // reads until its answer is whole must be stopped here, or it reads on for as long as
+        // the flood lasts.
+        if (Clock::now() >= deadline) {
+            received.timed_out = true;
+            return received;
+        }
         const int ready = posix::pollOneUntil(fd, POLLIN, deadline);
         if (ready < 0) {
             received.error = errno;

@@ -31,6 +31,8 @@ public:
     void kill();
     // flrig itself, to stop and continue it as when it hangs.
     ChildProcess& process() { return *flrig_; }
+    // Sends it `number`, such as SIGSTOP and SIGCONT to stop it and let it go on.
+    void signal(int number) { flrig_->signal(number); }
     // Starts it again with the same settings.
     void start();
 

@@ -29,6 +29,8 @@ public:
 
     // Ends it (SIGTERM), as when the radio's computer goes down, and waits until it has ended.
     void stop();
+    // Sends it `number`, such as SIGSTOP and SIGCONT to stop it and let it go on.
+    void signal(int number) { process_->signal(number); }
     // Starts it again with the same configuration and ports, and waits until both listen.
     void start();
 

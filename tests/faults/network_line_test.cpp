@@ -2,13 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Network lines whose servers misbehave, through the real window and the port object, against
 // servers on loopback that the test scripts byte for byte: ones that refuse, say nothing, close,
-// or stop reading.
+// stop reading, or flood the line.
+#include "platform/network_line.h"
+
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <QString>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,15 +152,131 @@ TEST(NetworkLinePort, AServerThatStopsReadingTimesTheWriteOut) {
         result = port.write(block.data(), block.size());
     }
     EXPECT_EQ(result.error, platform::LineError::Timeout);
-    if (result.dropped_queued) {
-        // Part of the block was in the stream: the connection was dropped, and says so.
-        const platform::LineResult next = port.write(frame.data(), frame.size());
-        EXPECT_EQ(next.error, platform::LineError::WriteFailed);
-        EXPECT_EQ(next.detail, "the connection was dropped after a write timed out");
-    }
+    // Every write before was acknowledged, so the time-out drops nothing queued but its own.
+    EXPECT_FALSE(result.dropped_queued);
+    // What was not acknowledged went with the connection, and the line says so until Close.
+    const platform::LineResult next = port.write(frame.data(), frame.size());
+    EXPECT_EQ(next.error, platform::LineError::WriteFailed);
+    EXPECT_EQ(next.detail, "the connection was dropped after a write timed out");
     EXPECT_TRUE(port.isOpen());
     port.close();
     release = true;
+}
+
+// Sends noise without pause for up to kFloodMs, whatever the client does short of going away
+// (its end of sending included: a far line full of noise goes on), and keeps what it reads.
+constexpr int kFloodMs = 5000;
+
+void flood(int fd, const std::shared_ptr<Received>& received) {
+    const std::string noise(4096, '\x55');
+    const auto until = Clock::now() + std::chrono::milliseconds(kFloodMs);
+    bool client_gone = false;
+    while (Clock::now() < until) {
+        if (::send(fd, noise.data(), noise.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0 &&
+            errno != EAGAIN && errno != EWOULDBLOCK) {
+            client_gone = true;  // what it sent before it went can still be read
+        }
+        char buffer[512];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) {
+            std::lock_guard<std::mutex> lock(received->mutex);
+            received->bytes.append(buffer, static_cast<std::size_t>(n));
+        } else if (client_gone) {
+            break;
+        }
+    }
+}
+
+// Every wait of a network line is held to its limit against a server that floods it: a press
+// takes at most the write's 500 ms, Close at most its 200 ms (with slack for a loaded machine,
+// far below the flood's 5 s). The serial servers' lines take the frame whole through the flood;
+// the programs' lines see that the flood is not their program's answer.
+TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits) {
+    const std::string dump_state = "dump_state:\n1\n1022\n0\nRPRT 0\n";
+    const std::string power_on = "get_powerstat:\nPower Status: 1\nRPRT 0\n";
+    const auto flrig_answer = [](const std::string& value) {
+        const std::string body =
+            "<?xml version=\"1.0\"?>\r\n<methodResponse><params><param>"
+            "<value>" +
+            value + "</value></param></params></methodResponse>";
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-length: " +
+               std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    using Serve = std::function<void(int fd, const std::shared_ptr<Received>&)>;
+    const struct {
+        const char* scheme;
+        Serve serve;  // opens the session as the server would, then floods
+        platform::LineError error;
+        const char* detail;
+    } cases[] = {
+        {"tcp", [](int fd, const std::shared_ptr<Received>& got) { flood(fd, got); },
+         platform::LineError::None, ""},
+        {"rfc2217",
+         [](int fd, const std::shared_ptr<Received>& got) {
+             testsupport::writeAll(fd, kDoComPort);
+             std::string asked;
+             while (asked.find(kClosingQuestion) == std::string::npos) {
+                 const std::string more = testsupport::readSome(fd);
+                 if (more.empty()) return;
+                 asked += more;
+             }
+             testsupport::writeAll(fd, answers());
+             flood(fd, got);
+         },
+         platform::LineError::None, ""},
+        {"rigctld",
+         [&](int fd, const std::shared_ptr<Received>& got) {
+             for (const std::string& answer : {dump_state, power_on}) {
+                 testsupport::readSome(fd);
+                 testsupport::writeAll(fd, answer);
+             }
+             flood(fd, got);
+         },
+         platform::LineError::WriteFailed, "the server is not rigctld (it said \"UUUU"},
+        {"flrig",
+         [&, calls = std::make_shared<int>(0)](int fd, const std::shared_ptr<Received>& got) {
+             // flrig's line makes a connection for each call: the third is the frame's.
+             testsupport::readSome(fd);
+             if (++*calls <= 2) {
+                 testsupport::writeAll(fd, flrig_answer(*calls == 1 ? "1.4.7" : "FT-857D"));
+                 return;
+             }
+             testsupport::writeAll(fd, "HTTP/1.1 200 OK\r\nContent-length: 900000\r\n\r\n");
+             flood(fd, got);
+         },
+         platform::LineError::WriteFailed, "flrig answered the frame with something else"},
+    };
+    const cat::Frame frame = cat::frame_for(cat::Command::SplitOn);
+    // The limits, with slack for a loaded machine; far below the flood's length.
+    const auto press_limit = std::chrono::milliseconds(platform::Line::kWriteTimeoutMs + 500);
+    const auto close_limit = std::chrono::milliseconds(platform::NetworkLine::kCloseWaitMs + 500);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        auto received = std::make_shared<Received>();
+        LoopbackPeer server("127.0.0.1", [&c, received](int& fd) { c.serve(fd, received); });
+        const QString name =
+            QString::fromStdString(std::string(c.scheme) + "://127.0.0.1:" + server.port());
+        platform::Port port;
+        ASSERT_TRUE(port.open(name, 4800).ok());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the flood is on
+        const auto pressed = Clock::now();
+        const platform::LineResult result = port.write(frame.data(), frame.size());
+        EXPECT_LT(Clock::now() - pressed, press_limit);
+        EXPECT_EQ(result.error, c.error) << result.detail.toStdString();
+        EXPECT_EQ(result.detail.left(static_cast<qsizetype>(std::strlen(c.detail))).toStdString(),
+                  c.detail);
+        const auto closing = Clock::now();
+        port.close();
+        EXPECT_LT(Clock::now() - closing, close_limit);
+        if (c.error == platform::LineError::None) {
+            ASSERT_TRUE(server.waitAnswered(1));
+            // In Telnet between timing marks (one once the line is set up), which this server
+            // leaves unanswered.
+            const std::string mark = c.scheme == std::string("rfc2217") ? kIac + "\xFD\x06" : "";
+            const std::string bytes(reinterpret_cast<const char*>(frame.data()), frame.size());
+            EXPECT_EQ(received->get(), mark + bytes + mark);
+        }
+    }
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ TEST(NetworkLinePort, FramesGoOutWholeRawAndEscapedInTelnet) {
         ASSERT_TRUE(server->waitAnswered(1));
     }
     EXPECT_EQ(raw_got->get(), dig + odd);
-    EXPECT_EQ(telnet_got->get(), dig + std::string("\xFF\xFF\x0D\xFF\xFF\x00\x01", 7));
+    // In Telnet a timing mark (IAC DO TIMING-MARK) once the line is set up and after each frame;
+    // this server leaves them unanswered.
+    const std::string mark = kIac + "\xFD\x06";
+    EXPECT_EQ(telnet_got->get(),
+              mark + dig + mark + std::string("\xFF\xFF\x0D\xFF\xFF\x00\x01", 7) + mark);
 }
 
 // tests/support/two_addresses.sh runs this where localhost has both loopback addresses, in each

@@ -201,3 +201,37 @@ TEST(Rfc2217Session, OptionsAreAnsweredOnceAndUnknownOnesRefused) {
 }
 
 }  // namespace
+
+// The mark after a frame: IAC DO TIMING-MARK, its answer (ser2net says WONT, others WILL)
+// counted once for each mark asked and answered with nothing; one that comes unasked, or more
+// answers than marks, count nothing. Data around an answer is the far line's, as ever.
+TEST(Rfc2217Session, TimingMarksAreCountedWhenAnsweredAndNeverAnswered) {
+    constexpr std::uint8_t TM = 6;
+    for (const bool one_at_a_time : {false, true}) {
+        SCOPED_TRACE(one_at_a_time ? "a byte at a time" : "as it comes");
+        Rfc2217Session session(4800);
+        session.start();
+        feed(session, kSer2netGreeting);
+        feed(session, agreed());
+        ASSERT_EQ(session.state(), State::Ready);
+
+        const struct {
+            int marks;  // marks asked before the server's bytes come
+            Bytes from_server;
+            std::uint64_t answered;  // marks counted answered afterwards
+        } steps[] = {
+            {0, {IAC, WONT, TM}, 0},  // an answer nobody asked for
+            {2, {IAC, WONT, TM}, 1}, {0, {'a', IAC, WILL, TM, 'b'}, 2},
+            {0, {IAC, WONT, TM}, 2},  // a third answer to two marks
+            {1, {IAC, WONT, TM}, 3},
+        };
+        std::string data;
+        for (const auto& step : steps) {
+            for (int i = 0; i < step.marks; ++i) EXPECT_EQ(session.mark(), (Bytes{IAC, DO, TM}));
+            EXPECT_EQ(feed(session, step.from_server, one_at_a_time, &data), Bytes{});
+            EXPECT_EQ(session.marksAnswered(), step.answered);
+        }
+        EXPECT_EQ(session.marksAsked(), 3u);
+        EXPECT_EQ(data, "ab");
+    }
+}

@@ -45,6 +45,11 @@ public:
     // How long a frame would wait if it came now; zero when it would go at once.
     Clock::duration untilNextFrame() const;
 
+    // Called once the line has let the frame go (a write that returns only when the far end
+    // has it, or that waited on a slow line): the next frame's spacing counts from now, so that
+    // a frame that left late is not followed at once by the next.
+    void afterFrame();
+
 private:
     SpacingAfter spacing_after_;
     Now now_;

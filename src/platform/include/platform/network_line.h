@@ -65,24 +65,34 @@ public:
     // stays closed and nothing of the attempt is left open.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
 
-    // Ends the session in order: what was sent still goes out, then the connection is closed.
+    // Ends the session in order: the server is told, and given kCloseWaitMs to end its side too;
+    // one that does not (stopped, or still sending) is not waited for longer.
     void close() override;
 
     bool isOpen() const override { return open_; }
     QString name() const override { return name_; }
     std::int32_t baudRate() const override { return baud_rate_; }
 
-    // Sends `size` bytes as one piece within kWriteTimeoutMs. A connection the
-    // server closed fails with WriteFailed. A time-out with none of the bytes sent leaves the
-    // line as it was; one after part of them was sent drops the connection at once (a torn
-    // frame must not reach the radio), says so with dropped_queued, and every later write
-    // fails until the line is closed and opened again.
+    // Sends `size` bytes as one piece within kWriteTimeoutMs, done only once the server has
+    // acknowledged every byte. A connection the server closed fails with WriteFailed. A time-out
+    // drops the connection at once with whatever of the frame is still on its way, so that none
+    // of it reaches the radio later; every later write fails until the line is closed and opened
+    // again. What the server sends meanwhile is read and dropped, at most 64 KiB a write.
+    // Over rfc2217://, once the server has shown that it answers Telnet's timing mark, a write
+    // is done only when the server has answered the mark sent after the frame, that is, read
+    // the frame itself; a time-out after its computer acknowledged the frame but before the
+    // server read it says may_still_arrive: the server may still read it and send it on.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:
     LineResult negotiate(std::chrono::steady_clock::time_point deadline);
-    // Reads and drops what has come in; false (and the line marked broken) at its end.
+    // Reads and drops what has come in, at most 64 KiB; false (and the line marked broken) at
+    // its end. The Telnet answers it calls for are added to `answers`.
     bool drainInput(std::vector<std::uint8_t>& answers);
+    // Reads until the server has answered every mark sent (rfc2217://): 0 then, -1 when
+    // `deadline` passed first, else the error number of a connection that broke.
+    int awaitMarks(std::chrono::steady_clock::time_point deadline);
+    // Every write fails with `detail` from now on; the connection is reset at once.
     void markBroken(const QString& detail);
     posix::UniqueFd fd_;
     bool open_ = false;
@@ -90,6 +100,10 @@ private:
     std::int32_t baud_rate_ = 0;
     QString broken_;  // why every write fails, once the connection is gone
     std::unique_ptr<Rfc2217Session> session_;
+    // The server answers marks (it answered one): a write waits for its mark's answer too.
+    bool server_marks_ = false;
+    // Telnet answers read while waiting for a mark, sent ahead of the next write.
+    std::vector<std::uint8_t> pending_answers_;
 };
 
 }  // namespace platform

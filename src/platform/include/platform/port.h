@@ -14,8 +14,10 @@ namespace platform {
 
 // The window's port object: the one line to the radio, of whichever kind the name at Open gives
 // (makeLine()). It opens, writes and closes every kind the same way and never asks which kind it
-// holds. Its frames leave apart by the radio's chart, start to start, whatever the line's kind
-// (FramePacer): 200 ms after a set-frequency frame, 100 ms after any other.
+// holds. Its frames leave apart by the radio's chart, whatever the line's kind (FramePacer):
+// 200 ms after a set-frequency frame, 100 ms after any other, counted from the start of one
+// frame, or from the end of its write when that came later (a network line's write ends once
+// the far end has the frame), to the next.
 class Port {
 public:
     // Paced in real time by the chart (cat::panel_spacing_after).

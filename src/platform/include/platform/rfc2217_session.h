@@ -32,7 +32,8 @@ public:
     // Telnet's bytes and the option numbers used here.
     static constexpr std::uint8_t kIac = 255, kDont = 254, kDo = 253, kWont = 252, kWill = 251,
                                   kSb = 250, kSe = 240;
-    static constexpr std::uint8_t kBinary = 0, kEcho = 1, kSuppressGoAhead = 3, kComPort = 44;
+    static constexpr std::uint8_t kBinary = 0, kEcho = 1, kSuppressGoAhead = 3, kTimingMark = 6,
+                                  kComPort = 44;
     // COM-PORT-OPTION commands from the client; the server answers each with the number + 100.
     static constexpr std::uint8_t kSetBaudRate = 1, kSetDataSize = 2, kSetParity = 3,
                                   kSetStopSize = 4, kSetControl = 5, kServerOffset = 100;
@@ -53,6 +54,13 @@ public:
     // Bytes for the far line as Telnet carries them: every FF doubled (IAC IAC), and a carriage
     // return followed by NUL while the server has not agreed to binary transmission.
     std::vector<std::uint8_t> encode(const std::uint8_t* data, std::size_t size) const;
+
+    // A mark after what was sent so far (IAC DO TIMING-MARK): a server answers it (WILL or WONT)
+    // only once it has read everything before it, which tells the server has the bytes, not just
+    // its computer. Not every server answers; marksAnswered() counts those that were.
+    std::vector<std::uint8_t> mark();
+    std::uint64_t marksAsked() const { return marks_asked_; }
+    std::uint64_t marksAnswered() const { return marks_answered_; }
 
     State state() const { return state_; }
     Refusal refusal() const { return refusal_; }
@@ -81,6 +89,7 @@ private:
     // whether we asked for it and wait for the answer.
     std::array<bool, 256> ours_{}, theirs_{}, ours_asked_{}, theirs_asked_{};
     bool settings_sent_ = false;
+    std::uint64_t marks_asked_ = 0, marks_answered_ = 0;
 
     // The server's answers so far, and the last value of each.
     int baud_answers_ = 0, data_answers_ = 0, parity_answers_ = 0, stop_answers_ = 0,

@@ -56,7 +56,8 @@ struct Received {
 };
 
 // Waits until bytes come, the server ends its side or `deadline` passes, and reads what came,
-// at most `size` bytes.
+// at most `size` bytes. Once `deadline` has passed it reads nothing more (timed out), however
+// much is waiting: a loop of calls until an answer is whole ends at its deadline.
 Received receiveBefore(int fd, void* buffer, std::size_t size, posix::Clock::time_point deadline);
 
 // What a server wrote before it hung up, kept printable and short (at most 80 characters).
