@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/frame_pacer.h"
 
-#include <thread>
 #include <utility>
+
+#include "posix/deadline.h"
 
 namespace platform {
 
 FramePacer::FramePacer(Clock::duration spacing)
     : FramePacer(
           spacing, [] { return Clock::now(); },
-          [](Clock::duration d) { std::this_thread::sleep_for(d); }) {}
+          // A wait the window's busy pointer sees (posix::LongWaitNotice).
+          [](Clock::duration d) { posix::sleepUntil(Clock::now() + d); }) {}
 
 FramePacer::FramePacer(Clock::duration spacing, Now now, Wait wait)
     : spacing_(spacing), now_(std::move(now)), wait_(std::move(wait)) {}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/control_lines.h"
 #include "platform/rfc2217_session.h"
 #include "platform/tcp_connection.h"
 
@@ -154,7 +155,9 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
     fd_ = std::move(connection.fd);
 
     if (where->kind == NetworkAddress::Kind::Rfc2217) {
-        session_ = std::make_unique<Rfc2217Session>(static_cast<std::uint32_t>(baud_rate));
+        // DTR and RTS as asked for (off unless asked), at the far port as on a local one.
+        session_ =
+            std::make_unique<Rfc2217Session>(static_cast<std::uint32_t>(baud_rate), controlLines());
         const LineResult negotiated = negotiate(deadline);
         if (!negotiated.ok()) {
             fd_.reset();

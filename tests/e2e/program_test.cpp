@@ -124,8 +124,45 @@ void PrintTo(const Answer& c, std::ostream* os) { *os << c.argument; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineAnswer,
-    ::testing::Values(Answer{"--help", QStringLiteral("Usage: tessaly [--help | --version]\n")},
+    ::testing::Values(Answer{"--help",
+                             QStringLiteral("Usage: tessaly [--dtr on|off] [--rts on|off] "
+                                            "[--help | --version]\n")},
                       Answer{"--version", QStringLiteral("tessaly " TESSALY_VERSION "\n")}));
+
+// --dtr and --rts take on or off; anything else stops the program before it opens a window (and
+// a line), saying what was wrong. Accepted, the program goes on to look for its display.
+struct ControlLineOptions {
+    QStringList arguments;
+    int exit_code;
+    const char* said;  // the start of standard error
+};
+
+class ControlLineOption : public Program,
+                          public ::testing::WithParamInterface<ControlLineOptions> {};
+
+TEST_P(ControlLineOption, IsTakenOrRefusedPlainly) {
+    start(GetParam().arguments, withoutDisplay());
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), GetParam().exit_code);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QString::fromUtf8(GetParam().said))) << err.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+void PrintTo(const ControlLineOptions& c, std::ostream* os) {
+    *os << c.arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlLineOption,
+    ::testing::Values(
+        ControlLineOptions{{"--dtr", "on", "--rts", "off"}, 1, "tessaly: no display found"},
+        ControlLineOptions{{"--dtr=off", "--rts=on"}, 1, "tessaly: no display found"},
+        ControlLineOptions{{"--dtr", "yes"},
+                           2,
+                           "tessaly: --dtr takes on or off, not 'yes' (see tessaly --help)\n"},
+        ControlLineOptions{{"--rts=ON"}, 2, "tessaly: --rts takes on or off, not 'ON'"},
+        ControlLineOptions{{"--rts"}, 2, "tessaly: --rts takes on or off, not ''"}));
 
 TEST_F(Program, CommandLineChangesNothing) {
     QProcessEnvironment env = withoutDisplay();

@@ -36,6 +36,10 @@ public:
     struct View {
         std::function<void(const QString&)> show_status;
         std::function<void(int)> show_indicator;
+        // What the status box's tooltip adds to the text just shown: who holds a port that
+        // isn't free, what the open could not check; empty for nothing. Called after every
+        // show_status.
+        std::function<void(const QString&)> show_status_detail = {};
     };
 
     // The port indicator's two values.
@@ -70,12 +74,12 @@ public:
     int indicator() const { return indicator_; }
 
 private:
-    void setStatus(const QString& text);
+    void setStatus(const QString& text, const QString& detail = {});
     void setIndicator(int value);
     void sendFrame(const cat::Frame& frame);
     void commandFailed(const QString& text);
     void commandWentOut();
-    void writeStatus(const QString& text);
+    void writeStatus(const QString& text, const QString& detail = {});
     static QString internalErrorText();
 
     platform::Port& port_;

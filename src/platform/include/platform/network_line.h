@@ -45,8 +45,8 @@ std::optional<NetworkAddress> parseNetworkName(const QString& name);
 // The line to a radio behind a serial server on the network (ser2net and the like), over TCP:
 // raw, where the server's own line settings hold, or with Telnet COM Port Control (RFC 2217),
 // where the server sets its port to the panel's baud rate, 8 data bits, no parity, 2 stop bits
-// and no flow control, with DTR and RTS off. Reports like the serial port; it only sends, and
-// what the far line sends back is read and dropped.
+// and no flow control, with DTR and RTS as controlLines() asks (off unless asked). Reports like the
+// serial port; it only sends, and what the far line sends back is read and dropped.
 class NetworkLine : public Line {
 public:
     // The most an open may take, name look-up, connecting and negotiating together.
