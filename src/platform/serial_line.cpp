@@ -176,9 +176,12 @@ void SerialLine::waitForLastFrame() {
     using Clock = std::chrono::steady_clock;
     // Never more than a write may take, whatever the line does.
     const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
-    const std::chrono::microseconds wire = wireTime(last_write_->bytes, port_.baudRate());
     // The frame leaves no sooner than its wire time after the write: a pseudo-terminal's
-    // drain returns at once, and a USB adapter's before its own buffer is empty.
+    // drain returns at once, and a USB adapter's before its own buffer is empty. The adapter
+    // takes the bytes in the bus's frames and its drain does not count its own buffer, so the
+    // settle time comes on top.
+    const std::chrono::microseconds wire =
+        wireTime(last_write_->bytes, port_.baudRate()) + kCloseSettle;
     Clock::time_point until = last_write_->at + wire;
     if (drainOutput(limit)) {
         // The driver still held bytes: the last of them may have just gone to the adapter.

@@ -27,9 +27,9 @@ public:
     // `baud_rate`. Fails with AccessRefused when another program holds the port or access is
     // denied, and with NotFound for a port that does not exist.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
-    // Waits until the last frame has left the line (the driver's queue drained, and at least
-    // the frame's wire time since it was written), at most kWriteTimeoutMs, then lowers DTR and
-    // RTS and closes the port, which restores the settings it had before.
+    // Waits until the last frame has left the line (the driver's queue drained, and the frame's
+    // wire time and kCloseSettle since it was written or drained), at most kWriteTimeoutMs, then
+    // lowers DTR and RTS and closes the port, which restores the settings it had before.
     void close() override;
     bool isOpen() const override;
     QString name() const override;
@@ -54,6 +54,9 @@ public:
 
     // Bit times per byte on the radio's line: start bit, 8 data bits, 2 stop bits.
     static constexpr int kBitsPerByte = 11;
+    // What Close waits beyond a frame's wire time: a USB adapter's own buffer, which its drain
+    // does not see, and the bus's frames it takes the bytes in.
+    static constexpr std::chrono::milliseconds kCloseSettle{10};
     // How long `bytes` take on the wire at `baud_rate`, rounded up: 5 bytes at 4800 baud, 11.5 ms.
     static std::chrono::microseconds wireTime(std::size_t bytes, std::int32_t baud_rate);
 
