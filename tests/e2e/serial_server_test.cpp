@@ -5,15 +5,13 @@
 // so a frame reaches the radio readable only when the panel's own settings reached the far port.
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QString>
-#include <fstream>
-#include <sstream>
 
 #include "cat/commands.h"
 #include "every_press.h"
+#include "modem_line_trace.h"
 #include "panel_process.h"
 #include "peer_program.h"
 #include "platform/control_lines.h"
@@ -172,29 +170,6 @@ TEST(SerialServerSessions, AThousandOpensAndClosesLeaveNothingBehind) {
     EXPECT_EQ(countEntries("/proc/self/task"), threads);
 }
 
-// Where a line's DTR and RTS end after the changes a trace of modem_line_trace noted, starting
-// from `before`.
-struct ModemLines {
-    bool dtr;
-    bool rts;
-};
-
-ModemLines endOfTrace(const std::string& path, ModemLines before) {
-    std::ifstream in(path);
-    std::string what;
-    int bits = 0;
-    ModemLines lines = before;
-    while (in >> what >> bits) {
-        for (auto [bit, on] : {std::pair<int, bool*>{TIOCM_DTR, &lines.dtr},
-                               std::pair<int, bool*>{TIOCM_RTS, &lines.rts}}) {
-            if (what == "all") *on = bits & bit;
-            if (what == "set" && (bits & bit)) *on = true;
-            if (what == "clear" && (bits & bit)) *on = false;
-        }
-    }
-    return lines;
-}
-
 // DTR and RTS as asked reach the far port: ser2net sets its line from the panel's SET-CONTROL
 // (seen in the calls it makes, since a pseudo-terminal cannot show its modem lines), and the
 // radio still reads the frames whole.
@@ -232,8 +207,8 @@ TEST(SerialServerControlLines, TheFarPortsDtrAndRtsAreAsAsked) {
             EXPECT_EQ(report->bytes, "02 00 00 00 07") << report->line;
             EXPECT_FALSE(report->warned(kGarbage)) << report->line;
             // From the opposite of what was asked, so that a line never set cannot pass.
-            const ModemLines opposite{!c.lines.dtr, !c.lines.rts};
-            const ModemLines far = endOfTrace(trace, opposite);
+            const testsupport::ModemLines far =
+                testsupport::readModemTrace(trace, {!c.lines.dtr, !c.lines.rts}).end;
             EXPECT_EQ(far.dtr, c.lines.dtr);
             EXPECT_EQ(far.rts, c.lines.rts);
             port.close();

@@ -1,85 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DTR and RTS of a local serial port after Open, Close and a failed Open, with and without
-// asking for them. A pseudo-terminal has no modem lines to read back, so the calls that set
-// them are traced on their way to the kernel: this program's own ioctl() stands in front of the
-// C library's and notes every change of the modem lines, then passes the call on.
+// asking for them. A pseudo-terminal has no modem lines to read back, so the calls that set them
+// are noted on their way to the kernel by modem_line_trace, which this program loads into itself
+// (LD_PRELOAD, starting itself again).
 #include "platform/control_lines.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QString>
-#include <cstdarg>
-#include <mutex>
-#include <optional>
-#include <vector>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "cat/commands.h"
+#include "modem_line_trace.h"
 #include "platform/frame_pacer.h"
 #include "platform/port.h"
 #include "pty/pseudo_terminal.h"
 
 namespace {
 
-struct ModemCall {
-    unsigned long request;  // TIOCMBIS, TIOCMBIC or TIOCMSET
-    int bits;
-};
-
-std::mutex traced_mutex;
-std::vector<ModemCall> traced;
-
-std::vector<ModemCall> takeTraced() {
-    const std::lock_guard<std::mutex> lock(traced_mutex);
-    std::vector<ModemCall> calls;
-    calls.swap(traced);
-    return calls;
-}
-
-// The state a line's signal ends in after `calls`, starting from `before`.
-bool endState(const std::vector<ModemCall>& calls, int bit, bool before) {
-    bool on = before;
-    for (const ModemCall& call : calls) {
-        if (call.request == TIOCMSET) on = call.bits & bit;
-        if (call.request == TIOCMBIS && (call.bits & bit)) on = true;
-        if (call.request == TIOCMBIC && (call.bits & bit)) on = false;
-    }
-    return on;
-}
-
-bool touches(const std::vector<ModemCall>& calls, int bit) {
-    for (const ModemCall& call : calls) {
-        if (call.request == TIOCMSET || (call.bits & bit)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-extern "C" int ioctl(int fd, unsigned long request, ...) __THROW {
-    va_list args;
-    va_start(args, request);
-    void* argument = va_arg(args, void*);
-    va_end(args);
-    using Ioctl = int (*)(int, unsigned long, void*);
-    static const auto next = reinterpret_cast<Ioctl>(dlsym(RTLD_NEXT, "ioctl"));
-    if ((request == TIOCMBIS || request == TIOCMBIC || request == TIOCMSET) && argument) {
-        const std::lock_guard<std::mutex> lock(traced_mutex);
-        traced.push_back({request, *static_cast<const int*>(argument)});
-    }
-    return next(fd, request, argument);
-}
-
-namespace {
-
-// The kernel raises both lines when a port opens; what matters is where the panel leaves them.
-constexpr bool kRaisedAtOpen = true;
+using testsupport::ModemLines;
+using testsupport::ModemTrace;
+using testsupport::readModemTrace;
 
 struct Asked {
     const char* what;
@@ -88,36 +37,52 @@ struct Asked {
 
 class ControlLines : public ::testing::TestWithParam<Asked> {
 protected:
-    void TearDown() override { platform::setControlLines({}); }
+    void SetUp() override {
+        setenv("TESSALY_MODEM_TRACE", trace_.c_str(), 1);
+        platform::setControlLines(GetParam().lines);
+    }
+    void TearDown() override {
+        platform::setControlLines({});
+        unsetenv("TESSALY_MODEM_TRACE");
+        std::remove(trace_.c_str());
+    }
 
+    // What the trace says since the last look, starting from `before`; the trace starts anew.
+    ModemTrace takeTrace(ModemLines before) {
+        const ModemTrace trace = readModemTrace(trace_, before);
+        std::remove(trace_.c_str());
+        return trace;
+    }
+
+    const std::string trace_ =
+        testing::TempDir() + "tessaly-control-lines-" + std::to_string(getpid());
     pty::PseudoTerminal pty;
     platform::Port port{platform::FramePacer(std::chrono::milliseconds(0))};
 };
 
 TEST_P(ControlLines, AreAsAskedWhileOpenAndOffAfterClose) {
-    platform::setControlLines(GetParam().lines);
-    takeTraced();
+    const platform::ControlLines asked = GetParam().lines;
     ASSERT_TRUE(port.open(QString::fromStdString(pty.slavePath()), 4800).ok());
-    const std::vector<ModemCall> at_open = takeTraced();
-    EXPECT_EQ(endState(at_open, TIOCM_DTR, kRaisedAtOpen), GetParam().lines.dtr);
-    EXPECT_EQ(endState(at_open, TIOCM_RTS, kRaisedAtOpen), GetParam().lines.rts);
+    // From the opposite of what was asked, so that a line never set cannot pass.
+    const ModemTrace at_open = takeTrace({!asked.dtr, !asked.rts});
+    EXPECT_EQ(at_open.end.dtr, asked.dtr);
+    EXPECT_EQ(at_open.end.rts, asked.rts);
 
     // A press changes neither.
     const cat::Frame frame = cat::frame_for(cat::Command::ModeUsb);
     ASSERT_TRUE(port.write(frame.data(), frame.size()).ok());
     EXPECT_EQ(pty.read(frame.size()), std::vector<std::uint8_t>(frame.begin(), frame.end()));
-    EXPECT_FALSE(touches(takeTraced(), TIOCM_DTR | TIOCM_RTS));
+    EXPECT_EQ(takeTrace({}).changes, 0);
 
     port.close();
-    const std::vector<ModemCall> at_close = takeTraced();
-    EXPECT_FALSE(endState(at_close, TIOCM_DTR, GetParam().lines.dtr));
-    EXPECT_FALSE(endState(at_close, TIOCM_RTS, GetParam().lines.rts));
+    const ModemTrace at_close = takeTrace({true, true});
+    EXPECT_FALSE(at_close.end.dtr);
+    EXPECT_FALSE(at_close.end.rts);
 }
 
 // An Open that fails touches neither line: a port held by another program is left as that
 // program holds it, and a missing one has none.
 TEST_P(ControlLines, AreUntouchedByAFailedOpen) {
-    platform::setControlLines(GetParam().lines);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
@@ -135,14 +100,13 @@ TEST_P(ControlLines, AreUntouchedByAFailedOpen) {
     close(ready[0]);
     close(ready[1]);
 
-    takeTraced();
     const platform::LineResult held = port.open(QString::fromStdString(pty.slavePath()), 4800);
     EXPECT_EQ(held.error, platform::LineError::AccessRefused) << held.detail.toStdString();
     const platform::LineResult missing =
         port.open(QStringLiteral("/dev/tessaly-no-such-port"), 4800);
     EXPECT_EQ(missing.error, platform::LineError::NotFound) << missing.detail.toStdString();
     EXPECT_FALSE(port.isOpen());
-    EXPECT_TRUE(takeTraced().empty());
+    EXPECT_EQ(takeTrace({}).changes, 0);
 
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
@@ -157,3 +121,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ControlLines,
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+// Starts the program again with modem_line_trace loaded, unless it is; then runs the tests.
+int main(int argc, char** argv) {
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (!preload || std::string(preload) != MODEM_LINE_TRACE_PATH) {
+        setenv("LD_PRELOAD", MODEM_LINE_TRACE_PATH, 1);
+        // The sanitizers' run-time would otherwise want to be loaded first.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options =
+            std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        std::perror("control_lines_tests: cannot start again with modem_line_trace");
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
