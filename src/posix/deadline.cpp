@@ -21,9 +21,12 @@ int msLeft(Clock::time_point deadline) {
 
 int pollUntil(pollfd* fds, nfds_t count, Clock::time_point deadline) {
     for (;;) {
-        // A notice due before the deadline splits the wait in two, given between them.
-        LongWaitNotice* notice = armed_notice;
-        const bool noticing = notice && !notice->given_ && notice->at_ < deadline;
+        // The first notice due before the deadline splits the wait in two, given between them.
+        LongWaitNotice* notice = nullptr;
+        for (LongWaitNotice* n = armed_notice; n; n = n->outer_) {
+            if (!n->given_ && n->at_ < deadline && (!notice || n->at_ < notice->at_)) notice = n;
+        }
+        const bool noticing = notice != nullptr;
         const int ready = ::poll(fds, count, msLeft(noticing ? notice->at_ : deadline));
         if (ready == 0 && noticing) {
             notice->give();

@@ -29,7 +29,7 @@ void sleepUntil(Clock::time_point deadline);
 // A notice that the calling thread has been waiting long, for a window whose own thread holds it
 // (its busy pointer): while one is armed on a thread, the first wait of pollUntil() or
 // sleepUntil() on that thread that lasts until `at` gives it, once, and then waits on as asked.
-// Notices nest: the innermost armed one is watched, and its end arms the one before it again.
+// Notices nest: every one armed on the thread is watched, each given at its own time.
 class LongWaitNotice {
 public:
     LongWaitNotice(Clock::time_point at, std::function<void()> notice);
