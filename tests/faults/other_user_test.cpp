@@ -102,7 +102,9 @@ TEST(PortHeldByAnotherUser, OpensButSaysWhatItCouldNotCheck) {
                              "have the port open too"),
               std::string::npos)
         << seen.text;
-    EXPECT_NE(seen.text.find("rigctld://127.0.0.1"), std::string::npos) << seen.text;
+    // The way to share the radio with a system rigctld (or with a rigctld or flrig of another
+    // user that runs now, which it names instead).
+    EXPECT_NE(seen.text.find("://127.0.0.1"), std::string::npos) << seen.text;
     // What it wrote reached the line beside the holder, as the note warns.
     EXPECT_TRUE(seen.wrote);
     const cat::Frame fm = cat::frame_for(cat::Command::ModeFm);
