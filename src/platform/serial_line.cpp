@@ -83,10 +83,14 @@ std::optional<LineResult> heldByAnother(const HolderCheck& check) {
 // What the look for other holders could not see: processes of other users.
 QString uncheckedNote(const HolderCheck& check) {
     if (check.unchecked.empty()) return {};
-    QString note = QStringLiteral(
-                       "%1 processes of other users could not be checked: one of them may have "
-                       "the port open too")
-                       .arg(check.unchecked.size());
+    QString note = check.unchecked.size() == 1
+                       ? QStringLiteral(
+                             "1 process of another user could not be checked: it may "
+                             "have the port open too")
+                       : QStringLiteral(
+                             "%1 processes of other users could not be checked: one of "
+                             "them may have the port open too")
+                             .arg(check.unchecked.size());
     for (const DeviceHolder& process : check.unchecked) {
         if (process.program == "rigctld" || process.program == "flrig") {
             note += QStringLiteral(
