@@ -76,8 +76,25 @@ Seen openAs(uid_t user, const std::string& path) {
     return seen;
 }
 
+// Whether this process may become `user` (root may, fakeroot's root and a user namespace's may
+// not): tried in a child that does nothing else.
+bool maySwitchTo(uid_t user) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(setgroups(0, nullptr) == 0 && setresgid(user, user, user) == 0 &&
+                      setresuid(user, user, user) == 0
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 TEST(PortHeldByAnotherUser, OpensButSaysWhatItCouldNotCheck) {
-    if (geteuid() != 0) GTEST_SKIP() << "switching users needs root; this test runs as another";
+    if (geteuid() != 0 || !maySwitchTo(kHolderUser) || !maySwitchTo(kPanelUser)) {
+        GTEST_SKIP() << "this test switches users, which only root may do, and here it cannot";
+    }
     pty::PseudoTerminal pty;
     ASSERT_EQ(chmod(pty.slavePath().c_str(), 0666), 0);
     // Only opens the port (no lock, no exclusive mode), as rigctld does, and holds it.
