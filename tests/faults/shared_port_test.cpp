@@ -65,6 +65,8 @@ TEST_P(SharedPortAlone, OpensOnlyWhenNoOtherProgramHasIt) {
         EXPECT_TRUE(port.open(name, 4800).ok()) << "free again once the other program lets go";
     }
     EXPECT_TRUE(pty.drain().empty()) << "opening writes nothing";
+    // A link made for the case goes with it.
+    if (name != QString::fromStdString(pty.slavePath())) ::unlink(qPrintable(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
