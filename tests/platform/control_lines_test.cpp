@@ -102,8 +102,10 @@ TEST_P(ControlLines, AreUntouchedByAFailedOpen) {
 
     const platform::LineResult held = port.open(QString::fromStdString(pty.slavePath()), 4800);
     EXPECT_EQ(held.error, platform::LineError::AccessRefused) << held.detail.toStdString();
+    // A name of its own: Qt takes the port's lock file before it looks for the device, and the
+    // cases running beside this one would find it taken.
     const platform::LineResult missing =
-        port.open(QStringLiteral("/dev/tessaly-no-such-port"), 4800);
+        port.open(QStringLiteral("/dev/tessaly-no-such-port-%1").arg(getpid()), 4800);
     EXPECT_EQ(missing.error, platform::LineError::NotFound) << missing.detail.toStdString();
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(takeTrace({}).changes, 0);
