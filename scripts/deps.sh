@@ -32,7 +32,16 @@ lists=(packages/run.txt)
 [ "$what" = test ] && lists=(packages/*.txt)
 mapfile -t packages < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# Installed for this machine's own architecture (or for all): qt6-base-dev:arm64 beside an amd64
+# system is not the qt6-base-dev the build here needs. A name that gives its architecture
+# (NAME:ARCH) is looked for as given.
+native_arch=$(dpkg --print-architecture)
+installed() {
+  local wanted="$native_arch|all"
+  [[ $1 == *:* ]] && wanted=${1##*:}
+  dpkg-query -W -f='${Architecture} ${Status}\n' "${1%%:*}" 2>/dev/null |
+    grep -Eq "^($wanted) install ok installed$"
+}
 missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")

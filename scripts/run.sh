@@ -8,6 +8,30 @@
 # against a virtual radio (scripts/demo.sh, which writes build/demo/). TESSALY_BUILD_DIR names
 # another build folder than build/, as the checks do.
 set -euo pipefail
+
+usage() {
+  cat <<'TEXT'
+Usage: bash scripts/run.sh [--help]
+Installs what building and running the panel needs and is missing (scripts/packages/run.txt),
+builds the panel into build/ (or $TESSALY_BUILD_DIR) and starts it. Without a display it shows
+the panel at work against a virtual radio instead (scripts/demo.sh).
+
+  --help   show this text and do nothing else
+TEXT
+}
+for arg in "$@"; do
+  case $arg in
+    -h | --help)
+      usage
+      exit 0
+      ;;
+    *)
+      echo "run.sh: unknown argument '$arg'" >&2
+      usage >&2
+      exit 2
+      ;;
+  esac
+done
 cd "$(dirname "$0")/.."
 
 export TESSALY_BUILD_DIR=${TESSALY_BUILD_DIR:-build}

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 
 cmake --preset qt-write-path >/dev/null
 cmake --build --preset qt-write-path --parallel "$(nproc)" \
-  --target serial_port_tests fault_tests serial_soak port_holder
+  --target serial_port_tests fault_tests serial_soak port_holder control_lines_tests modem_line_trace
 log=build-qt-write-path/ctest.log
 ctest --preset qt-write-path --parallel "$(nproc)" >"$log" 2>&1 || {
   cat "$log"

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
 
+#include "platform/control_lines.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
 #include "ui/MyForm1.h"
@@ -42,31 +44,69 @@ void reportFailure(const char* what, const std::exception* e) {
                       QLatin1Char('\n'));
 }
 
-// --help and --version are answered before anything needs a display; every other argument is
-// ignored. Returns whether one of them was answered.
-bool answerCommandLine(int argc, char** argv) {
+// What the command line asks for. --help and --version are answered before anything needs a
+// display; --dtr and --rts set the line's control signals; every other argument is ignored.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    platform::ControlLines lines;
+    QString error;  // why the command line cannot be followed; empty when it can
+};
+
+// "on" or "off" for `option`, given as "--dtr on" or "--dtr=on"; advances `i` past a separate
+// value.
+bool readSwitch(int argc, char** argv, int& i, const char* option, bool& out, QString& error) {
+    const std::size_t length = std::strlen(option);
+    const char* value = nullptr;
+    if (std::strcmp(argv[i], option) == 0) {
+        value = i + 1 < argc ? argv[++i] : "";
+    } else if (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=') {
+        value = argv[i] + length + 1;
+    } else {
+        return false;
+    }
+    if (std::strcmp(value, "on") == 0) {
+        out = true;
+    } else if (std::strcmp(value, "off") == 0) {
+        out = false;
+    } else if (error.isEmpty()) {
+        error = say(QT_TRANSLATE_NOOP("main", "%1 takes on or off, not '%2'"))
+                    .arg(QString::fromLocal8Bit(option), QString::fromLocal8Bit(value));
+    }
+    return true;
+}
+
+CommandLine readCommandLine(int argc, char** argv) {
+    CommandLine line;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            print(stdout,
-                  say(QT_TRANSLATE_NOOP(
-                      "main",
-                      "Usage: tessaly [--help | --version]\n"
-                      "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window "
-                      "on\n"
-                      "the desktop, where you pick the CAT cable's serial port and baud rate, "
-                      "press\n"
-                      "Open and send the radio its commands. Other arguments are ignored.\n"
-                      "\n"
-                      "  --help     show this text and exit\n"
-                      "  --version  show the version and exit\n")));
-            return true;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("tessaly %s\n", TESSALY_VERSION);
-            return true;
+            line.help = true;
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            line.version = true;
+        } else if (!readSwitch(argc, argv, i, "--dtr", line.lines.dtr, line.error)) {
+            readSwitch(argc, argv, i, "--rts", line.lines.rts, line.error);
         }
     }
-    return false;
+    return line;
+}
+
+void printHelp() {
+    print(stdout,
+          say(QT_TRANSLATE_NOOP(
+              "main",
+              "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]\n"
+              "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on\n"
+              "the desktop, where you pick the CAT cable's serial port and baud rate, press\n"
+              "Open and send the radio its commands. Other arguments are ignored.\n"
+              "\n"
+              "  --dtr on|off  hold the port's DTR line on or off while it is open (off)\n"
+              "  --rts on|off  the same for RTS (off)\n"
+              "                Both stay off unless asked: interfaces that key the transmitter\n"
+              "                from DTR or RTS (a Digirig, many home-made cables) need them off;\n"
+              "                older RS-232 level converters powered from DTR or RTS need them on.\n"
+              "                Also at the far end of rfc2217:// names.\n"
+              "  --help        show this text and exit\n"
+              "  --version     show the version and exit\n")));
 }
 
 // Runs the window until it closes (File > Exit, the close button, or a termination signal, which
@@ -99,7 +139,23 @@ int main(int argc, char** argv) {
         Project4::Translations::foldersBeside(
             Project4::Translations::programFolder(argc > 0 ? argv[0] : nullptr)));
     said_in = &translations;
-    if (answerCommandLine(argc, argv)) return 0;
+    const CommandLine command_line = readCommandLine(argc, argv);
+    if (command_line.help) {
+        printHelp();
+        return 0;
+    }
+    if (command_line.version) {
+        std::printf("tessaly %s\n", TESSALY_VERSION);
+        return 0;
+    }
+    if (!command_line.error.isEmpty()) {
+        print(stderr,
+              say(QT_TRANSLATE_NOOP("main", "tessaly: %1 (see tessaly --help)"))
+                      .arg(command_line.error) +
+                  QLatin1Char('\n'));
+        return 2;
+    }
+    platform::setControlLines(command_line.lines);
     if (!hasDisplay()) {
         print(stderr, say(QT_TRANSLATE_NOOP("main",
                                             "tessaly: no display found. Tessaly is a desktop "

@@ -62,7 +62,8 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
 
     const platform::LineResult opened = port_.open(port_name, baud.value);
     if (opened.error == platform::LineError::AccessRefused) {
-        setStatus(translated(kPortNotFree));
+        // The text stays as it always was; who holds the port is told beside it.
+        setStatus(translated(kPortNotFree), opened.detail);
         return;
     }
     if (!opened.ok()) {
@@ -70,7 +71,7 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
                       .arg(port_name, opened.detail));
         return;
     }
-    setStatus(translated(kPortOpened));
+    setStatus(translated(kPortOpened), opened.note);
     setIndicator(kIndicatorOpen);
 }
 
@@ -197,9 +198,9 @@ void Panel::statusBoxChanged(const QString& text) {
     failure_stands_ = false;
 }
 
-void Panel::setStatus(const QString& text) {
+void Panel::setStatus(const QString& text, const QString& detail) {
     failure_stands_ = false;
-    writeStatus(text);
+    writeStatus(text, detail);
 }
 
 void Panel::setIndicator(int value) {
@@ -235,9 +236,10 @@ void Panel::commandWentOut() {
     writeStatus(text_before_failure_);
 }
 
-void Panel::writeStatus(const QString& text) {
+void Panel::writeStatus(const QString& text, const QString& detail) {
     status_ = text;
     if (view_.show_status) view_.show_status(text);
+    if (view_.show_status_detail) view_.show_status_detail(detail);
 }
 
 QString Panel::internalErrorText() {

@@ -53,10 +53,15 @@ long masterIndexOf(pid_t pid, const char* fd_name) {
 #endif
 
 std::vector<DeviceHolder> findDeviceHolders(const std::string& device_path) {
-    std::vector<DeviceHolder> holders;
+    return checkDeviceHolders(device_path).holders;
+}
+
+HolderCheck checkDeviceHolders(const std::string& device_path) {
+    HolderCheck check;
+    std::vector<DeviceHolder>& holders = check.holders;
 #ifdef __linux__
     struct stat device {};
-    if (::stat(device_path.c_str(), &device) != 0 || !S_ISCHR(device.st_mode)) return holders;
+    if (::stat(device_path.c_str(), &device) != 0 || !S_ISCHR(device.st_mode)) return check;
     const long pty_index = ptyIndexOf(device.st_rdev);
     const dev_t ptmx = makedev(5, 2);
 
@@ -83,11 +88,14 @@ std::vector<DeviceHolder> findDeviceHolders(const std::string& device_path) {
             if (holds && !holds_master) holders.push_back({pid, procfs::programOf(pid)});
             holds = false;
             holds_master = false;
+        },
+        [&](pid_t pid) {
+            check.unchecked.push_back({pid, procfs::programOf(pid)});
         });
 #else
     (void)device_path;
 #endif
-    return holders;
+    return check;
 }
 
 }  // namespace platform

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/frame_pacer.h"
 
-#include <thread>
 #include <utility>
 
 #include "cat/chart.h"
+#include "posix/deadline.h"
 
 namespace platform {
 
@@ -20,7 +20,8 @@ FramePacer::SpacingAfter FramePacer::fixed(Clock::duration spacing) {
 FramePacer::FramePacer(SpacingAfter spacing_after)
     : FramePacer(
           std::move(spacing_after), [] { return Clock::now(); },
-          [](Clock::duration d) { std::this_thread::sleep_for(d); }) {}
+          // A wait the window's busy pointer sees (posix::LongWaitNotice).
+          [](Clock::duration d) { posix::sleepUntil(Clock::now() + d); }) {}
 
 FramePacer::FramePacer(SpacingAfter spacing_after, Now now, Wait wait)
     : spacing_after_(std::move(spacing_after)), now_(std::move(now)), wait_(std::move(wait)) {}

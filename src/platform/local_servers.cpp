@@ -210,4 +210,38 @@ std::vector<LocalServer> findLocalServers() {
     return servers;
 }
 
+std::string sharingNameOf(pid_t pid, const std::string& program) {
+#ifdef __linux__
+    const KnownServer* known = nullptr;
+    for (const KnownServer& server : kKnownServers) {
+        if (program == server.program) known = &server;
+    }
+    if (!known) return {};
+    std::vector<ListeningSocket> listeners;
+    if (!askListeners(AF_INET, listeners) || !askListeners(AF_INET6, listeners)) {
+        listeners.clear();
+        readListenerTables(listeners);
+    }
+    std::map<std::string, std::uint16_t> ports;
+    for (const ListeningSocket& socket : listeners) {
+        ports.emplace("socket:[" + std::to_string(socket.inode) + "]", socket.port);
+    }
+    // Its default port where it listens there too, else the first of its own found.
+    std::uint16_t found = 0;
+    procfs::forEachDescriptorOf(pid, [&](const procfs::Descriptor& d) {
+        const auto hit = ports.find(d.target);
+        if (hit == ports.end()) return true;
+        if (found == 0 || hit->second == known->port) found = hit->second;
+        return found != known->port;
+    });
+    if (found == 0) return {};
+    if (found == known->port) return known->name;
+    return std::string(known->name) + ":" + std::to_string(found);
+#else
+    (void)pid;
+    (void)program;
+    return {};
+#endif
+}
+
 }  // namespace platform

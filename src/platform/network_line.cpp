@@ -7,12 +7,14 @@
 #include <sys/socket.h>
 
 #include <QCoreApplication>
+#include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "platform/control_lines.h"
 #include "platform/rfc2217_session.h"
 #include "platform/tcp_connection.h"
 #include "tcp_delivery.h"
@@ -42,9 +44,11 @@ constexpr Scheme kSchemes[] = {
     {QLatin1String("flrig://"), NetworkAddress::Kind::Flrig, kFlrigDefaultPort},
 };
 
+// Spaces before and after a network name are the box's, not the name's.
 const Scheme* schemeOf(const QString& name) {
+    const QString trimmed = name.trimmed();
     for (const Scheme& scheme : kSchemes) {
-        if (name.startsWith(scheme.prefix, Qt::CaseInsensitive)) return &scheme;
+        if (trimmed.startsWith(scheme.prefix, Qt::CaseInsensitive)) return &scheme;
     }
     return nullptr;
 }
@@ -91,7 +95,7 @@ std::optional<NetworkAddress> parseNetworkName(const QString& name) {
     if (!scheme) return std::nullopt;
     NetworkAddress address;
     address.kind = scheme->kind;
-    const QString rest = name.mid(scheme->prefix.size());
+    const QString rest = name.trimmed().mid(scheme->prefix.size());
 
     QString port_text;
     bool has_port = true;
@@ -115,6 +119,12 @@ std::optional<NetworkAddress> parseNetworkName(const QString& name) {
         has_port = colon >= 0;
         address.host = has_port ? rest.left(colon) : rest;
         if (has_port) port_text = rest.mid(colon + 1);
+        // An international name is looked up in its ASCII form (IDNA); none for a name that
+        // has none.
+        if (!std::all_of(address.host.begin(), address.host.end(),
+                         [](QChar c) { return c.unicode() < 0x80; })) {
+            address.host = QString::fromLatin1(QUrl::toAce(address.host));
+        }
         // An IPv6 address goes in brackets; bare, its colons cannot be told from the port's.
         if (!std::all_of(address.host.begin(), address.host.end(), isHostNameChar)) {
             return std::nullopt;
@@ -146,7 +156,7 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where) {
-        const QString scheme = name.section(QLatin1Char(':'), 0, 0).toLower();
+        const QString scheme = name.trimmed().section(QLatin1Char(':'), 0, 0).toLower();
         return {
             LineError::OpenFailed,
             QCoreApplication::translate("Line", "give the server as %1://HOST:PORT").arg(scheme)};
@@ -166,7 +176,9 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
     fd_ = std::move(connection.fd);
 
     if (where->kind == NetworkAddress::Kind::Rfc2217) {
-        session_ = std::make_unique<Rfc2217Session>(static_cast<std::uint32_t>(baud_rate));
+        // DTR and RTS as asked for (off unless asked), at the far port as on a local one.
+        session_ =
+            std::make_unique<Rfc2217Session>(static_cast<std::uint32_t>(baud_rate), controlLines());
         const LineResult negotiated = negotiate(deadline);
         if (!negotiated.ok()) {
             fd_.reset();

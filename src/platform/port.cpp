@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/line_factory.h"
+#include "posix/deadline.h"
 
 namespace platform {
 
@@ -15,20 +16,45 @@ Port::Port(FramePacer pacer) : pacer_(std::move(pacer)) {}
 
 Port::~Port() { close(); }
 
+void Port::setBusyNotice(std::chrono::milliseconds after, std::function<void()> begin,
+                         std::function<void()> end) {
+    busy_after_ = after;
+    busy_begin_ = std::move(begin);
+    busy_end_ = std::move(end);
+}
+
+template <typename Call>
+auto Port::watched(Call call) {
+    if (!busy_begin_) return call();
+    const posix::LongWaitNotice notice(posix::Clock::now() + busy_after_, busy_begin_);
+    // Also when the call throws: a busy pointer must not outlive the wait.
+    struct End {
+        const posix::LongWaitNotice& notice;
+        const std::function<void()>& end;
+        ~End() {
+            if (notice.given() && end) end();
+        }
+    } const end{notice, busy_end_};
+    return call();
+}
+
 LineResult Port::open(const QString& name, std::int32_t baud_rate) {
     if (isOpen())
         return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
-    std::unique_ptr<Line> line = makeLine(name);
-    LineResult opened = line->open(name, baud_rate);
-    if (opened.ok()) line_ = std::move(line);
-    return opened;
+    return watched([&] {
+        std::unique_ptr<Line> line = makeLine(name);
+        LineResult opened = line->open(name, baud_rate);
+        if (opened.ok()) line_ = std::move(line);
+        return opened;
+    });
 }
 
 void Port::close() {
-    if (line_) {
+    if (!line_) return;
+    watched([this] {
         line_->close();
         line_.reset();
-    }
+    });
 }
 
 bool Port::isOpen() const { return line_ && line_->isOpen(); }
@@ -40,10 +66,12 @@ std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
 LineResult Port::write(const std::uint8_t* data, std::size_t size) {
     if (!isOpen())
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
-    pacer_.beforeFrame(size > 0 ? data[size - 1] : 0);
-    LineResult written = line_->write(data, size);
-    pacer_.afterFrame();
-    return written;
+    return watched([&] {
+        pacer_.beforeFrame(size > 0 ? data[size - 1] : 0);
+        LineResult written = line_->write(data, size);
+        pacer_.afterFrame();
+        return written;
+    });
 }
 
 }  // namespace platform

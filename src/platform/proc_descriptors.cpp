@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -30,43 +31,67 @@ struct DirCloser {
 
 }  // namespace
 
+#ifdef __linux__
+namespace {
+
+enum class Visit { Done, Stopped, Refused, Gone };
+
+// The descriptors of the one process `pid` (its number as text in `pid_text`).
+Visit visitProcess(pid_t pid, const char* pid_text,
+                   const std::function<bool(const Descriptor&)>& visit) {
+    const std::string fd_dir = std::string("/proc/") + pid_text + "/fd";
+    // EACCES for another user's process is the rule, ENOENT for one that just ended.
+    posix::UniqueFd dir_fd(::open(fd_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir_fd) return errno == EACCES || errno == EPERM ? Visit::Refused : Visit::Gone;
+    // The stream takes a descriptor of its own; the one kept serves fstatat on the way.
+    posix::UniqueFd for_stream(::fcntl(dir_fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (!for_stream) return Visit::Gone;
+    std::unique_ptr<DIR, DirCloser> fds(fdopendir(for_stream.get()));
+    if (!fds) return Visit::Gone;
+    for_stream.release();
+    std::string target;
+    while (const dirent* entry = readdir(fds.get())) {
+        if (!allDigits(entry->d_name)) continue;
+        char link[512];
+        const ssize_t n = readlinkat(dir_fd.get(), entry->d_name, link, sizeof link - 1);
+        if (n <= 0) continue;
+        target.assign(link, static_cast<std::size_t>(n));
+        if (!visit(Descriptor{pid, dir_fd.get(), entry->d_name, target})) return Visit::Stopped;
+    }
+    return Visit::Done;
+}
+
+}  // namespace
+#endif
+
 void forEachDescriptor(const std::function<bool(const Descriptor&)>& visit,
-                       const std::function<void(pid_t)>& done_with) {
+                       const std::function<void(pid_t)>& done_with,
+                       const std::function<void(pid_t)>& refused) {
 #ifdef __linux__
     std::unique_ptr<DIR, DirCloser> proc(opendir("/proc"));
     if (!proc) return;
-    std::string target;
     while (const dirent* process = readdir(proc.get())) {
         if (!allDigits(process->d_name)) continue;
         const pid_t pid = static_cast<pid_t>(std::strtol(process->d_name, nullptr, 10));
-        const std::string fd_dir = std::string("/proc/") + process->d_name + "/fd";
-        // EACCES for another user's process is the rule, ENOENT for one that just ended.
-        posix::UniqueFd dir_fd(::open(fd_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!dir_fd) continue;
-        // The stream takes a descriptor of its own; the one kept serves fstatat on the way.
-        posix::UniqueFd for_stream(::fcntl(dir_fd.get(), F_DUPFD_CLOEXEC, 0));
-        if (!for_stream) continue;
-        std::unique_ptr<DIR, DirCloser> fds(fdopendir(for_stream.get()));
-        if (!fds) continue;
-        for_stream.release();
-        bool go_on = true;
-        while (const dirent* entry = readdir(fds.get())) {
-            if (!allDigits(entry->d_name)) continue;
-            char link[512];
-            const ssize_t n = readlinkat(dir_fd.get(), entry->d_name, link, sizeof link - 1);
-            if (n <= 0) continue;
-            target.assign(link, static_cast<std::size_t>(n));
-            if (!visit(Descriptor{pid, dir_fd.get(), entry->d_name, target})) {
-                go_on = false;
-                break;
-            }
-        }
+        const Visit visited = visitProcess(pid, process->d_name, visit);
+        if (visited == Visit::Refused && refused) refused(pid);
+        if (visited == Visit::Refused || visited == Visit::Gone) continue;
         if (done_with) done_with(pid);
-        if (!go_on) return;
+        if (visited == Visit::Stopped) return;
     }
 #else
     (void)visit;
     (void)done_with;
+    (void)refused;
+#endif
+}
+
+void forEachDescriptorOf(pid_t pid, const std::function<bool(const Descriptor&)>& visit) {
+#ifdef __linux__
+    visitProcess(pid, std::to_string(pid).c_str(), visit);
+#else
+    (void)pid;
+    (void)visit;
 #endif
 }
 

@@ -51,7 +51,8 @@ bool isFlowControlState(std::uint8_t value) {
 
 }  // namespace
 
-Rfc2217Session::Rfc2217Session(std::uint32_t baud_rate) : baud_rate_(baud_rate) {}
+Rfc2217Session::Rfc2217Session(std::uint32_t baud_rate, ControlLines lines)
+    : baud_rate_(baud_rate), lines_(lines) {}
 
 std::vector<std::uint8_t> Rfc2217Session::start() {
     std::vector<std::uint8_t> out;
@@ -207,8 +208,8 @@ void Rfc2217Session::sendSettings(std::vector<std::uint8_t>& out) {
     putCommand(out, kSetStopSize, {kStopBits2});
     // Flow control off before the lines, so the driver does not hold RTS for a handshake.
     putCommand(out, kSetControl, {kNoFlowControl});
-    putCommand(out, kSetControl, {kDtrOff});
-    putCommand(out, kSetControl, {kRtsOff});
+    putCommand(out, kSetControl, {lines_.dtr ? kDtrOn : kDtrOff});
+    putCommand(out, kSetControl, {lines_.rts ? kRtsOn : kRtsOff});
     putBaudRate(out, 0);  // asks what the far port runs at now
 }
 

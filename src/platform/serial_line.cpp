@@ -5,19 +5,22 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "platform/control_lines.h"
 #include "platform/device_holders.h"
+#include "platform/local_servers.h"
+#include "posix/deadline.h"
 
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-
-#include "posix/deadline.h"
 #endif
 
 namespace platform {
@@ -48,20 +51,64 @@ QString deviceOf(const QString& name) {
     return QStringLiteral("/dev/") + name;
 }
 
+// Whether the lock file that marks the port taken can be named: "LCK.." and the port's device
+// path (below /dev, its slashes as underscores) in one file name, as other programs name it too.
+bool lockFileNameFits(const QString& device) {
+    QString lock_name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
+    lock_name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    constexpr qsizetype kMaxFileName = 255;  // NAME_MAX of Linux' file systems
+    return QFile::encodeName(lock_name).size() + 5 <= kMaxFileName;
+}
+
+QString programName(const DeviceHolder& holder) {
+    return holder.program.empty() ? QCoreApplication::translate("Line", "another program")
+                                  : QString::fromStdString(holder.program);
+}
+
 // Another program that has the port open, found by its descriptors: one that takes neither a
-// lock file nor exclusive mode (Hamlib's rigctld) is otherwise let in beside us.
-std::optional<LineResult> heldByAnother(const QString& name) {
-    const std::vector<DeviceHolder> holders =
-        findDeviceHolders(QFile::encodeName(deviceOf(name)).toStdString());
-    if (holders.empty()) return std::nullopt;
-    const DeviceHolder& holder = holders.front();
-    const QString who = holder.program.empty()
-                            ? QCoreApplication::translate("Line", "another program")
-                            : QString::fromStdString(holder.program);
-    return LineResult{LineError::AccessRefused,
-                      QCoreApplication::translate("Line", "%1 (process %2) has the port open")
-                          .arg(who)
-                          .arg(holder.pid)};
+// lock file nor exclusive mode (Hamlib's rigctld) is otherwise let in beside us. Where it is a
+// rigctld or flrig listening here, the detail names the line that shares the radio with it.
+std::optional<LineResult> heldByAnother(const HolderCheck& check) {
+    if (check.holders.empty()) return std::nullopt;
+    const DeviceHolder& holder = check.holders.front();
+    QString detail = QCoreApplication::translate("Line", "%1 (process %2) has the port open")
+                         .arg(programName(holder))
+                         .arg(holder.pid);
+    const std::string sharing = sharingNameOf(holder.pid, holder.program);
+    if (!sharing.empty()) {
+        detail += QCoreApplication::translate("Line", "; to share the radio with it, choose %1 as the port")
+                      .arg(QString::fromStdString(sharing));
+    }
+    return LineResult{LineError::AccessRefused, detail};
+}
+
+// What the look for other holders could not see: processes of other users.
+QString uncheckedNote(const HolderCheck& check) {
+    if (check.unchecked.empty()) return {};
+    QString note = check.unchecked.size() == 1
+                       ? QCoreApplication::translate(
+                             "Line",
+                             "1 process of another user could not be checked: it may have the "
+                             "port open too")
+                       : QCoreApplication::translate(
+                             "Line",
+                             "%1 processes of other users could not be checked: one of them may "
+                             "have the port open too")
+                             .arg(check.unchecked.size());
+    for (const DeviceHolder& process : check.unchecked) {
+        if (process.program == "rigctld" || process.program == "flrig") {
+            note += QCoreApplication::translate(
+                        "Line",
+                        "; %1 (process %2) runs as another user: share the radio with it as "
+                        "%1://127.0.0.1")
+                        .arg(QString::fromStdString(process.program))
+                        .arg(process.pid);
+            return note;
+        }
+    }
+    return note + QCoreApplication::translate(
+                      "Line",
+                      "; a rigctld run as a system service is best reached as rigctld://127.0.0.1");
 }
 
 }  // namespace
@@ -86,28 +133,92 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::SettingsRefused,
                 QCoreApplication::translate("Line", "the baud rate is not valid")};
     }
+    const QString device = deviceOf(name);
+    // Qt could not take the port's lock and would call the port busy.
+    if (!lockFileNameFits(device)) {
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "the port name is too long")};
+    }
     // Looked at before opening: opening applies our line settings, which would change the other
     // program's line under it.
-    if (std::optional<LineResult> held = heldByAnother(name)) return *held;
+    const HolderCheck holders = checkDeviceHolders(QFile::encodeName(device).toStdString());
+    if (std::optional<LineResult> held = heldByAnother(holders)) return *held;
     // Write only: the panel never reads, and an unread input buffer should not grow.
     if (!port_.open(QIODevice::WriteOnly)) {
         LineResult failure = openFailure(port_);
         port_.clearError();
         return failure;
     }
-    // Many CAT interfaces key the transmitter or reset on DTR/RTS; keep both down. Lines that
-    // have no modem signals (a pseudo-terminal) refuse this, which is harmless.
-    port_.setDataTerminalReady(false);
-    port_.setRequestToSend(false);
+    // Many CAT interfaces key the transmitter or reset on DTR/RTS: both stay down unless asked
+    // for (an interface powered from them). Lines that have no modem signals (a
+    // pseudo-terminal) refuse this, which is harmless.
+    const ControlLines lines = controlLines();
+    port_.setDataTerminalReady(lines.dtr);
+    port_.setRequestToSend(lines.rts);
     port_.clearError();
-    return {};
+    last_write_ = std::nullopt;
+    LineResult opened;
+    opened.note = uncheckedNote(holders);
+    return opened;
 }
 
 void SerialLine::close() {
     if (port_.isOpen()) {
+        // Closing restores the settings the line had before, at once: a frame still on its way
+        // would finish at another rate or framing, and the radio would read garbage.
+        waitForLastFrame();
+        port_.setDataTerminalReady(false);
+        port_.setRequestToSend(false);
         port_.close();
     }
+    last_write_ = std::nullopt;
     port_.clearError();
+}
+
+std::chrono::microseconds SerialLine::wireTime(std::size_t bytes, std::int32_t baud_rate) {
+    if (baud_rate <= 0) return std::chrono::microseconds(0);
+    // Start bit, 8 data bits, 2 stop bits; rounded up.
+    const std::int64_t bits = static_cast<std::int64_t>(bytes) * kBitsPerByte;
+    return std::chrono::microseconds((bits * 1'000'000 + baud_rate - 1) / baud_rate);
+}
+
+void SerialLine::waitForLastFrame() {
+    if (!last_write_) return;
+    using Clock = std::chrono::steady_clock;
+    // Never more than a write may take, whatever the line does.
+    const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    // The frame leaves no sooner than its wire time after the write: a pseudo-terminal's
+    // drain returns at once, and a USB adapter's before its own buffer is empty. The adapter
+    // takes the bytes in the bus's frames and its drain does not count its own buffer, so the
+    // settle time comes on top.
+    const std::chrono::microseconds wire =
+        wireTime(last_write_->bytes, port_.baudRate()) + kCloseSettle;
+    Clock::time_point until = last_write_->at + wire;
+    if (drainOutput(limit)) {
+        // The driver still held bytes: the last of them may have just gone to the adapter.
+        until = std::max(until, Clock::now() + wire);
+    }
+    until = std::min(until, limit);
+    posix::sleepUntil(until);
+}
+
+bool SerialLine::drainOutput(std::chrono::steady_clock::time_point limit) {
+#ifdef Q_OS_UNIX
+    // tcdrain() would wait without a limit; the driver's count of bytes still queued is asked
+    // instead, until it is empty or the limit passes.
+    const int fd = static_cast<int>(port_.handle());
+    bool had_queued = false;
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return had_queued;
+        had_queued = true;
+        if (std::chrono::steady_clock::now() >= limit) return had_queued;
+        posix::sleepUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
+    }
+#else
+    port_.flush();
+    (void)limit;
+    return false;
+#endif
 }
 
 bool SerialLine::isOpen() const { return port_.isOpen(); }
@@ -121,10 +232,14 @@ LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     }
 #if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
-    return writeToDescriptor(data, size);
+    LineResult written = writeToDescriptor(data, size);
 #else
-    return writeThroughQt(data, size);
+    LineResult written = writeThroughQt(data, size);
 #endif
+    // Also after a failure: part of the frame may be on its way. Not after a time-out that
+    // dropped the queue, where nothing is.
+    if (!written.dropped_queued) last_write_ = LastWrite{std::chrono::steady_clock::now(), size};
+    return written;
 }
 
 #ifdef Q_OS_UNIX

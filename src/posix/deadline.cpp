@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace posix {
+namespace {
+
+// The innermost notice armed on this thread.
+thread_local LongWaitNotice* armed_notice = nullptr;
+
+}  // namespace
 
 int msLeft(Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -14,8 +21,39 @@ int msLeft(Clock::time_point deadline) {
 
 int pollUntil(pollfd* fds, nfds_t count, Clock::time_point deadline) {
     for (;;) {
-        const int ready = ::poll(fds, count, msLeft(deadline));
+        // The first notice due before the deadline splits the wait in two, given between them.
+        LongWaitNotice* notice = nullptr;
+        for (LongWaitNotice* n = armed_notice; n; n = n->outer_) {
+            if (!n->given_ && n->at_ < deadline && (!notice || n->at_ < notice->at_)) notice = n;
+        }
+        const bool noticing = notice != nullptr;
+        const int ready = ::poll(fds, count, msLeft(noticing ? notice->at_ : deadline));
+        if (ready == 0 && noticing) {
+            notice->give();
+            continue;
+        }
         if (ready >= 0 || errno != EINTR) return ready;
+    }
+}
+
+void sleepUntil(Clock::time_point deadline) {
+    while (Clock::now() < deadline) pollUntil(nullptr, 0, deadline);
+}
+
+LongWaitNotice::LongWaitNotice(Clock::time_point at, std::function<void()> notice)
+    : at_(at), notice_(std::move(notice)), outer_(armed_notice) {
+    armed_notice = this;
+}
+
+LongWaitNotice::~LongWaitNotice() { armed_notice = outer_; }
+
+void LongWaitNotice::give() {
+    given_ = true;
+    // What the notice does is the watcher's affair; the wait goes on whatever becomes of it.
+    try {
+        if (notice_) notice_();
+    } catch (...) {
+        // Nothing to report to: the wait's own result is what the caller asked for.
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,10 @@ MyForm1::MyForm1(const QFont& window_font, QWidget* parent)
     : QWidget(parent), panel_(serialPort1, panelView()) {
     InitializeComponent(window_font);
     findPorts();
+    // A busy pointer while Open, Close or a press holds the window longer than a moment.
+    serialPort1.setBusyNotice(
+        std::chrono::milliseconds(100), [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
+        [] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 MyForm1::~MyForm1() { Dispose(); }
@@ -408,6 +413,10 @@ panel::Panel::View MyForm1::panelView() {
     return {
         [this](const QString& text) { textBox1->setPlainText(text); },
         [this](int value) { progressBar1->setValue(value); },
+        [this](const QString& detail) {
+            const QString text = textBox1->toPlainText();
+            textBox1->setToolTip(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+        },
     };
 }
 

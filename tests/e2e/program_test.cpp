@@ -125,7 +125,9 @@ void PrintTo(const Answer& c, std::ostream* os) { *os << c.argument; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineAnswer,
-    ::testing::Values(Answer{"--help", QStringLiteral("Usage: tessaly [--help | --version]\n")},
+    ::testing::Values(Answer{"--help",
+                             QStringLiteral("Usage: tessaly [--dtr on|off] [--rts on|off] "
+                                            "[--help | --version]\n")},
                       Answer{"--version", QStringLiteral("tessaly " TESSALY_VERSION "\n")}));
 
 // The program speaks the desktop's language from its first line on, finding its translations
@@ -175,7 +177,7 @@ TEST_P(SpokenLanguage, HelpAndStartFailuresInTheDesktopsLanguage) {
 
 void PrintTo(const Spoken& c, std::ostream* os) { *os << c.what; }
 
-const char* const kEnglishHelp = "Usage: tessaly [--help | --version]";
+const char* const kEnglishHelp = "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]";
 const char* const kEnglishNoDisplay = "tessaly: no display found. Tessaly is a desktop program";
 const char* const kEnglishEmpty =
     "tessaly: cannot show the window: DISPLAY is set but empty. Start";
@@ -185,18 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Spoken{"German",
                {{"LANG", "de_DE.UTF-8"}},
-               "Aufruf: tessaly [--help | --version]",
+               "Aufruf: tessaly [--dtr on|off] [--rts on|off] [--help | --version]",
                "tessaly: keine Anzeige gefunden.",
                "tessaly: das Fenster kann nicht gezeigt werden: DISPLAY ist gesetzt, aber leer. "
                "Tessaly aus"},
         Spoken{"Japanese",
                {{"LANG", "ja_JP.UTF-8"}},
-               "使い方: tessaly [--help | --version]",
+               "使い方: tessaly [--dtr on|off] [--rts on|off] [--help | --version]",
                "tessaly: ディスプレイが見つかりません。",
                "tessaly: ウィンドウを表示できません: DISPLAY が空です。対処: デスクトップ"},
         Spoken{"Polish by LANGUAGE",
                {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pl:de"}},
-               "Użycie: tessaly [--help | --version]",
+               "Użycie: tessaly [--dtr on|off] [--rts on|off] [--help | --version]",
                "tessaly: nie znaleziono ekranu.",
                "DISPLAY jest ustawiona, ale pusta. Uruchom"},
         Spoken{"C", {{"LANG", "C"}}, kEnglishHelp, kEnglishNoDisplay, kEnglishEmpty},
@@ -233,6 +235,40 @@ TEST_F(Program, EndsQuietlyInAnotherLanguage) {
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_FALSE(err.contains(QStringLiteral("Translator"))) << err.toStdString();
 }
+// --dtr and --rts take on or off; anything else stops the program before it opens a window (and
+// a line), saying what was wrong. Accepted, the program goes on to look for its display.
+struct ControlLineOptions {
+    QStringList arguments;
+    int exit_code;
+    const char* said;  // the start of standard error
+};
+
+class ControlLineOption : public Program,
+                          public ::testing::WithParamInterface<ControlLineOptions> {};
+
+TEST_P(ControlLineOption, IsTakenOrRefusedPlainly) {
+    start(GetParam().arguments, withoutDisplay());
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), GetParam().exit_code);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QString::fromUtf8(GetParam().said))) << err.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+void PrintTo(const ControlLineOptions& c, std::ostream* os) {
+    *os << c.arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlLineOption,
+    ::testing::Values(
+        ControlLineOptions{{"--dtr", "on", "--rts", "off"}, 1, "tessaly: no display found"},
+        ControlLineOptions{{"--dtr=off", "--rts=on"}, 1, "tessaly: no display found"},
+        ControlLineOptions{{"--dtr", "yes"},
+                           2,
+                           "tessaly: --dtr takes on or off, not 'yes' (see tessaly --help)\n"},
+        ControlLineOptions{{"--rts=ON"}, 2, "tessaly: --rts takes on or off, not 'ON'"},
+        ControlLineOptions{{"--rts"}, 2, "tessaly: --rts takes on or off, not ''"}));
 
 TEST_F(Program, CommandLineChangesNothing) {
     QProcessEnvironment env = withoutDisplay();

@@ -9,12 +9,15 @@
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "loopback_ports.h"
 #include "loopback_server.h"
 
 namespace e2e {
-Ser2netProcess::Ser2netProcess(const std::string& device, const std::string& line_settings) {
+Ser2netProcess::Ser2netProcess(const std::string& device, const std::string& line_settings,
+                               std::vector<std::string> environment)
+    : environment_(std::move(environment)) {
     if (std::string(SER2NET_PATH).empty()) {
         throw std::runtime_error("ser2net is not installed; scripts/deps.sh installs it");
     }
@@ -54,8 +57,16 @@ Ser2netProcess::~Ser2netProcess() {
 
 void Ser2netProcess::start() {
     // -n: stay in the foreground; -u: no lock files in /var/lock, which a test must not leave.
-    process_ = std::make_unique<ChildProcess>(
-        SER2NET_PATH, std::vector<std::string>{"-n", "-u", "-c", config_path_});
+    std::vector<std::string> args{"-n", "-u", "-c", config_path_};
+    if (environment_.empty()) {
+        process_ = std::make_unique<ChildProcess>(SER2NET_PATH, args);
+    } else {
+        // env(1) runs ser2net in its own place, same process, with the settings added.
+        std::vector<std::string> with = environment_;
+        with.push_back(SER2NET_PATH);
+        with.insert(with.end(), args.begin(), args.end());
+        process_ = std::make_unique<ChildProcess>("/usr/bin/env", with);
+    }
     // Not by connecting, which would make ser2net open the line.
     const auto listening = [this] { return listensOn(rfc2217_port_) && listensOn(raw_port_); };
     if (!process_->waitUntil(listening, std::chrono::seconds(10), std::chrono::milliseconds(20))) {

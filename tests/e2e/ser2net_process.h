@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -15,7 +16,9 @@ namespace e2e {
 // ser2net's words, such as "9600n81") until a client sets it otherwise.
 class Ser2netProcess {
 public:
-    Ser2netProcess(const std::string& device, const std::string& line_settings);
+    // `environment`: NAME=VALUE settings added to ser2net's own (such as an LD_PRELOAD).
+    Ser2netProcess(const std::string& device, const std::string& line_settings,
+                   std::vector<std::string> environment = {});
     // Stops it if it runs and removes its configuration.
     ~Ser2netProcess();
     Ser2netProcess(const Ser2netProcess&) = delete;
@@ -35,6 +38,7 @@ public:
     void start();
 
 private:
+    std::vector<std::string> environment_;
     std::string config_path_;
     int rfc2217_port_ = 0;
     int raw_port_ = 0;

@@ -5,13 +5,16 @@
 // so a frame reaches the radio readable only when the panel's own settings reached the far port.
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QString>
 
 #include "cat/commands.h"
 #include "every_press.h"
+#include "modem_line_trace.h"
 #include "panel_process.h"
 #include "peer_program.h"
+#include "platform/control_lines.h"
 #include "platform/port.h"
 #include "press_and_read.h"
 #include "rig_process.h"
@@ -165,6 +168,53 @@ TEST(SerialServerSessions, AThousandOpensAndClosesLeaveNothingBehind) {
     }
     EXPECT_EQ(countEntries("/proc/self/fd"), descriptors);
     EXPECT_EQ(countEntries("/proc/self/task"), threads);
+}
+
+// DTR and RTS as asked reach the far port: ser2net sets its line from the panel's SET-CONTROL
+// (seen in the calls it makes, since a pseudo-terminal cannot show its modem lines), and the
+// radio still reads the frames whole.
+TEST(SerialServerControlLines, TheFarPortsDtrAndRtsAreAsAsked) {
+    E2E_NEED_PROGRAM(SER2NET_PATH, "ser2net");
+    const struct {
+        const char* what;
+        platform::ControlLines lines;
+    } cases[] = {
+        {"neither", {}},
+        {"DTR", {.dtr = true}},
+        {"RTS", {.rts = true}},
+        {"both", {.dtr = true, .rts = true}},
+    };
+    RigProcess rig;
+    const cat::Frame frame = cat::frame_for(cat::Command::ModeCw);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string trace =
+            testing::TempDir() + "tessaly-modem-trace-" + std::to_string(getpid()) + "-" + c.what;
+        std::remove(trace.c_str());
+        {
+            Ser2netProcess server(
+                rig.port(), "38400n81",
+                {"LD_PRELOAD=" MODEM_LINE_TRACE_PATH, "TESSALY_MODEM_TRACE=" + trace});
+            platform::setControlLines(c.lines);
+            platform::Port port;
+            const platform::LineResult opened =
+                port.open(QString::fromStdString(server.rfc2217Name()), 4800);
+            platform::setControlLines({});
+            ASSERT_TRUE(opened.ok()) << opened.detail.toStdString();
+            ASSERT_TRUE(port.write(frame.data(), frame.size()).ok());
+            const auto report = rig.next();
+            ASSERT_TRUE(report);
+            EXPECT_EQ(report->bytes, "02 00 00 00 07") << report->line;
+            EXPECT_FALSE(report->warned(kGarbage)) << report->line;
+            // From the opposite of what was asked, so that a line never set cannot pass.
+            const testsupport::ModemLines far =
+                testsupport::readModemTrace(trace, {!c.lines.dtr, !c.lines.rts}).end;
+            EXPECT_EQ(far.dtr, c.lines.dtr);
+            EXPECT_EQ(far.rts, c.lines.rts);
+            port.close();
+        }  // ser2net stops here, and notes its lines at the close too
+        std::remove(trace.c_str());
+    }
 }
 
 }  // namespace

@@ -104,6 +104,11 @@ TEST_F(SharedWithRigctld, ThePortObjectRefusesItAndNamesTheHolder) {
     EXPECT_EQ(opened.error, platform::LineError::AccessRefused);
     EXPECT_TRUE(opened.detail.startsWith(QStringLiteral("rigctld (process ")))
         << qPrintable(opened.detail);
+    // And the name to share the radio through: rigctld listens here, on a port of its own.
+    EXPECT_TRUE(opened.detail.endsWith(
+        QStringLiteral("; to share the radio with it, choose rigctld://127.0.0.1:%1 as the port")
+            .arg(port)))
+        << qPrintable(opened.detail);
     EXPECT_FALSE(port_object.isOpen());
 }
 

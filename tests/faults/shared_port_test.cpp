@@ -65,6 +65,8 @@ TEST_P(SharedPortAlone, OpensOnlyWhenNoOtherProgramHasIt) {
         EXPECT_TRUE(port.open(name, 4800).ok()) << "free again once the other program lets go";
     }
     EXPECT_TRUE(pty.drain().empty()) << "opening writes nothing";
+    // A link made for the case goes with it.
+    if (name != QString::fromStdString(pty.slavePath())) ::unlink(qPrintable(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,13 +107,19 @@ TEST_F(SharedPort, IsNotFreeWhileAnotherProgramHasItOpen) {
     PlainHolder holder(ptyPath());
     ASSERT_TRUE(holder.holds());
 
+    // The text stays as it always was; its tooltip names who holds the port.
+    const QString holder_named = QStringLiteral("Port isn't free\nsh (process ");
     for (int attempt = 0; attempt < 2; ++attempt) {
         openPty();
         EXPECT_EQ(status(), "Port isn't free") << attempt;
+        EXPECT_TRUE(control<QPlainTextEdit>("textBox1")->toolTip().startsWith(holder_named))
+            << qPrintable(control<QPlainTextEdit>("textBox1")->toolTip());
         EXPECT_EQ(indicator(), 0);
         for (const Button& b : commandButtons()) {
             EXPECT_EQ(pressAndStatus(b.name), "Port Not Opened") << b.name;
         }
+        // A later text brings its own tooltip, without the holder.
+        EXPECT_EQ(control<QPlainTextEdit>("textBox1")->toolTip(), "Port Not Opened");
     }
     expectNothingOnLine();
 

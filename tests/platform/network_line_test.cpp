@@ -34,8 +34,10 @@ TEST(NetworkLinePort, FramesGoOutWholeRawAndEscapedInTelnet) {
     platform::Port port;
     for (LoopbackPeer* server : {&telnet, &raw}) {
         const bool is_telnet = server == &telnet;
-        const QString name = QString::fromStdString(
-            (is_telnet ? "rfc2217://127.0.0.1:" : "tcp://localhost:") + server->port());
+        // Spaces around a typed name are not part of it.
+        const QString name =
+            QString::fromStdString(is_telnet ? "rfc2217://127.0.0.1:" + server->port()
+                                             : "  tcp://localhost:" + server->port() + " ");
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(port.open(name, 4800).ok());
         EXPECT_TRUE(port.isOpen());

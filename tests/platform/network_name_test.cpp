@@ -32,16 +32,24 @@ TEST(NetworkName, GivesKindHostAndPort) {
         {"flrig://127.0.0.1", Kind::Flrig, "127.0.0.1", 12345},
         {"flrig://shack.example:7362", Kind::Flrig, "shack.example", 7362},
         {"FLRIG://[2001:db8::1]", Kind::Flrig, "2001:db8::1", 12345},
+        // Spaces around a name are the box's, not the name's.
+        {"  rfc2217://radio.lan:2000 ", Kind::Rfc2217, "radio.lan", 2000},
+        {"\ttcp://[::1]:3001\t", Kind::Raw, "::1", 3001},
+        {" rigctld://127.0.0.1", Kind::Rigctld, "127.0.0.1", 4532},
+        // International host names, looked up in their ASCII form.
+        {"rigctld://bücher.example", Kind::Rigctld, "xn--bcher-kva.example", 4532},
+        {"rfc2217://funk.bücher.example:2000", Kind::Rfc2217, "funk.xn--bcher-kva.example", 2000},
+        {"flrig://ÅLAND.example:7362", Kind::Flrig, "xn--land-poa.example", 7362},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(isNetworkName(QString::fromLatin1(c.name)));
-        const auto address = parseNetworkName(QString::fromLatin1(c.name));
+        EXPECT_TRUE(isNetworkName(QString::fromUtf8(c.name)));
+        const auto address = parseNetworkName(QString::fromUtf8(c.name));
         ASSERT_TRUE(address);
         EXPECT_EQ(address->kind, c.kind);
         EXPECT_EQ(address->host, QString::fromLatin1(c.host));
         EXPECT_EQ(address->port, c.port);
-        EXPECT_EQ(networkKind(QString::fromLatin1(c.name)), c.kind);
+        EXPECT_EQ(networkKind(QString::fromUtf8(c.name)), c.kind);
     }
 }
 
@@ -69,17 +77,22 @@ TEST(NetworkName, RefusesNamesThatGiveNoAddress) {
         "rigctld://ra dio",
         "flrig://host/path",
         "rigctld://user@host",
+        "flrig://bücher.example/path",
+        "rigctld://bü cher.example",
+        // Spaces count only around the name.
+        "rigctld:// 127.0.0.1",
+        "rfc2217://radio.lan :2000",
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(isNetworkName(QString::fromLatin1(name)));
-        EXPECT_FALSE(parseNetworkName(QString::fromLatin1(name)));
+        EXPECT_TRUE(isNetworkName(QString::fromUtf8(name)));
+        EXPECT_FALSE(parseNetworkName(QString::fromUtf8(name)));
     }
 }
 
 TEST(NetworkName, LocalPortsAreNotNetworkNames) {
     for (const char* name : {"/dev/ttyUSB0", "ttyS0", "COM3", "rigctld:/127.0.0.1",
-                             "flrig:", "http://127.0.0.1:12345"}) {
+                             "flrig:", "http://127.0.0.1:12345", " /dev/ttyUSB0"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(isNetworkName(QString::fromLatin1(name)));
         EXPECT_FALSE(networkKind(QString::fromLatin1(name)));

@@ -90,6 +90,34 @@ TEST(Rfc2217Session, SetsTheFarPortWithSer2net) {
     }
 }
 
+// DTR and RTS go to the far port as asked: off (9, 12) unless asked on (8, 11), after flow
+// control is off; the rest of the settings stay as they are.
+TEST(Rfc2217Session, AsksTheFarPortForDtrAndRtsAsGiven) {
+    const struct {
+        platform::ControlLines lines;
+        std::uint8_t dtr, rts;
+    } cases[] = {
+        {{}, 9, 12},
+        {{.dtr = true}, 8, 12},
+        {{.rts = true}, 9, 11},
+        {{.dtr = true, .rts = true}, 8, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "DTR " << c.lines.dtr << ", RTS " << c.lines.rts);
+        Rfc2217Session session(4800, c.lines);
+        session.start();
+        const Bytes settings =
+            cat({sub(1, {0, 0, 0x12, 0xC0}), sub(2, {8}), sub(3, {1}), sub(4, {2}), sub(5, {1}),
+                 sub(5, {c.dtr}), sub(5, {c.rts}), sub(1, {0, 0, 0, 0})});
+        EXPECT_EQ(
+            feed(session, kSer2netGreeting),
+            cat({{IAC, DO, 3, IAC, WILL, 3, IAC, DONT, 1, IAC, WILL, 0, IAC, DO, 0}, settings}));
+        // A server that cannot switch them (a pseudo-terminal has none) still makes a line.
+        feed(session, agreed());
+        EXPECT_EQ(session.state(), State::Ready);
+    }
+}
+
 TEST(Rfc2217Session, SendsNothingButItsOfferUntilTheServerTakesPortControl) {
     // A server that is not Telnet at all passes the bytes on to the radio: three bytes, never a
     // whole frame, and then the session waits.

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QSerialPortInfo>
+#include <string>
 
 #include "window_fixture.h"
 
@@ -91,13 +92,27 @@ TEST_P(FailedOpen, SaysWhyAndLeavesThePortClosed) {
 }
 
 void PrintTo(const OpenFailure& c, std::ostream* os) {
-    *os << (c.port ? c.port : "<pty>") << " at \"" << c.baud << '"';
+    const std::string port = c.port ? c.port : "<pty>";
+    *os << (port.size() > 40 ? std::to_string(port.size()) + " characters" : port) << " at \""
+        << c.baud << '"';
 }
+
+// Port names at the length where the port's lock file ("LCK.." and the name) no longer fits in
+// a file name (255 bytes): one longer is not taken for a port another program holds.
+const std::string kLongestName(250, 'x');
+const std::string kLongestNameStatus = "Can't open " + kLongestName + ": no such port";
+const std::string kTooLongName(251, 'x');
+const std::string kTooLongNameStatus = "Can't open " + kTooLongName + ": the port name is too long";
+const std::string kTooLongToo(255, 'y');
+const std::string kTooLongTooStatus = "Can't open " + kTooLongToo + ": the port name is too long";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedOpen,
     ::testing::Values(OpenFailure{"/dev/tessaly-missing", "4800",
                                   "Can't open /dev/tessaly-missing: no such port"},
+                      OpenFailure{kLongestName.c_str(), "4800", kLongestNameStatus.c_str()},
+                      OpenFailure{kTooLongName.c_str(), "4800", kTooLongNameStatus.c_str()},
+                      OpenFailure{kTooLongToo.c_str(), "4800", kTooLongTooStatus.c_str()},
                       OpenFailure{" ", "4800", "Can't open  : no such port"},
                       OpenFailure{nullptr, "fast", "Baud rate must be a whole number"},
                       OpenFailure{nullptr, "4800.5", "Baud rate must be a whole number"},

@@ -58,6 +58,10 @@ public:
     struct View {
         std::function<void(const QString&)> show_status;
         std::function<void(int)> show_indicator;
+        // What the status box's tooltip adds to the text just shown: who holds a port that
+        // isn't free, what the open could not check; empty for nothing. Called after every
+        // show_status.
+        std::function<void(const QString&)> show_status_detail = {};
     };
 
     // The port indicator's two values.
@@ -106,7 +110,7 @@ public:
     int indicator() const { return indicator_; }
 
 private:
-    void setStatus(const QString& text);
+    void setStatus(const QString& text, const QString& detail = {});
     void setIndicator(int value);
     void sendFrame(const cat::Frame& frame);
     void tune(const cat::Frame& frame);
@@ -115,7 +119,7 @@ private:
     void frequencyRefused(cat::TypedFrequency::Status status, cat::FrequencyUnit unit);
     void commandFailed(const QString& text);
     void commandWentOut();
-    void writeStatus(const QString& text);
+    void writeStatus(const QString& text, const QString& detail = {});
     static QString internalErrorText();
 
     platform::Port& port_;

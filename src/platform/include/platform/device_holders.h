@@ -25,4 +25,13 @@ struct DeviceHolder {
 // elsewhere none are found. Empty when `device_path` is no character device.
 std::vector<DeviceHolder> findDeviceHolders(const std::string& device_path);
 
+// The same, with what the look could not see.
+struct HolderCheck {
+    std::vector<DeviceHolder> holders;
+    // Processes whose descriptors this user may not read (other users', such as a rigctld run
+    // as a system service): any of them could hold the port unseen.
+    std::vector<DeviceHolder> unchecked;
+};
+HolderCheck checkDeviceHolders(const std::string& device_path);
+
 }  // namespace platform

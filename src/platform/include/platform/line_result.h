@@ -29,6 +29,9 @@ struct LineResult {
     // (rigctld, flrig) may already have taken it and pass it on later. Without it a failed frame
     // never goes out later.
     bool may_still_arrive = false;
+    // Said beside a success, for the operator who asks (the status box's tooltip): what the open
+    // could not check, such as other users' processes that may hold the port too.
+    QString note = {};
 
     bool ok() const { return error == LineError::None; }
 };

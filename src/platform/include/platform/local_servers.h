@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,5 +34,11 @@ bool parseLoopbackListener(const std::string& line, ListeningSocket& out);
 // listening sockets (its socket diagnostics, else /proc/net/tcp and tcp6), the program named
 // from the process that owns the socket where that may be read. Linux; elsewhere none.
 std::vector<LocalServer> findLocalServers();
+
+// The name that reaches process `pid` through the panel when it is rigctld or flrig (its command
+// name `program`) listening on this machine where 127.0.0.1 reaches it: "rigctld://127.0.0.1",
+// with ":PORT" when it listens elsewhere than its default port. Empty for any other program, or
+// where its descriptors may not be read. Linux; elsewhere empty.
+std::string sharingNameOf(pid_t pid, const std::string& program);
 
 }  // namespace platform

@@ -22,7 +22,9 @@ struct NetworkAddress {
     // A serial server (raw or with port control), or a program that holds the radio.
     enum class Kind { Raw, Rfc2217, Rigctld, Flrig };
     Kind kind = Kind::Raw;
-    QString host;  // a name or a numeric address, without the brackets of an IPv6 one
+    // A name (an international one in its ASCII form, xn--...) or a numeric address, without the
+    // brackets of an IPv6 one.
+    QString host;
     quint16 port = 0;
 };
 
@@ -31,22 +33,23 @@ inline constexpr quint16 kRigctldDefaultPort = 4532;
 inline constexpr quint16 kFlrigDefaultPort = 12345;
 
 // Whether `name` names a network line (it starts with rfc2217://, tcp://, rigctld:// or
-// flrig://, in any case); every other name is a local port.
+// flrig://, in any case, after any spaces); every other name is a local port.
 bool isNetworkName(const QString& name);
 
 // The kind of network line `name` starts with; none for a local port.
 std::optional<NetworkAddress::Kind> networkKind(const QString& name);
 
 // The address a network name gives; none when it is not of the form SCHEME://HOST:PORT with a
-// port from 1 to 65535. rigctld:// and flrig:// may leave the port out: their programs' own
-// default ports then.
+// port from 1 to 65535. Spaces before and after it are dropped; HOST may be an international
+// name (IDNA). rigctld:// and flrig:// may leave the port out: their programs' own default ports
+// then.
 std::optional<NetworkAddress> parseNetworkName(const QString& name);
 
 // The line to a radio behind a serial server on the network (ser2net and the like), over TCP:
 // raw, where the server's own line settings hold, or with Telnet COM Port Control (RFC 2217),
 // where the server sets its port to the panel's baud rate, 8 data bits, no parity, 2 stop bits
-// and no flow control, with DTR and RTS off. Reports like the serial port; it only sends, and
-// what the far line sends back is read and dropped.
+// and no flow control, with DTR and RTS as controlLines() asks (off unless asked). Reports like the
+// serial port; it only sends, and what the far line sends back is read and dropped.
 class NetworkLine : public Line {
 public:
     // The most an open may take, name look-up, connecting and negotiating together.

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/frame_pacer.h"
@@ -48,9 +50,20 @@ public:
 
     // How long a frame written now would wait for its turn; zero when it would go at once.
     FramePacer::Clock::duration untilNextFrame() const { return pacer_.untilNextFrame(); }
+    // Calls `begin` once an open, write or close has held its caller for `after` (waiting for the
+    // line, or for the spacing), and `end` as that call returns when `begin` was called: the
+    // window's busy pointer. Both run on the caller's thread; `end` must not throw.
+    void setBusyNotice(std::chrono::milliseconds after, std::function<void()> begin,
+                       std::function<void()> end);
 
 private:
+    template <typename Call>
+    auto watched(Call call);
+
     FramePacer pacer_;
+    std::chrono::milliseconds busy_after_{0};
+    std::function<void()> busy_begin_;
+    std::function<void()> busy_end_;
     std::unique_ptr<Line> line_;
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/control_lines.h"
+
 namespace platform {
 
 // The client's side of Telnet COM Port Control (RFC 2217) as bytes in and bytes out, with no
@@ -17,7 +19,8 @@ namespace platform {
 // The session offers to control the far port (IAC WILL COM-PORT-OPTION) and sends nothing else
 // until the server accepts, so a server that does not speak Telnet passes only those three bytes
 // on to the radio, never a whole 5-byte frame. Once accepted it asks, in this order, for the
-// baud rate, 8 data bits, no parity, 2 stop bits, no flow control, DTR off and RTS off, and
+// baud rate, 8 data bits, no parity, 2 stop bits, no flow control, DTR and RTS (each off unless
+// asked for on), and
 // then asks for the baud rate once more: servers answer in order, so that last answer marks the
 // end and says what the far port really runs at. It is ready when every answer has come and
 // matches; DTR and RTS are not checked, since many servers cannot switch them (a pseudo-terminal
@@ -37,10 +40,12 @@ public:
     // COM-PORT-OPTION commands from the client; the server answers each with the number + 100.
     static constexpr std::uint8_t kSetBaudRate = 1, kSetDataSize = 2, kSetParity = 3,
                                   kSetStopSize = 4, kSetControl = 5, kServerOffset = 100;
-    static constexpr std::uint8_t kParityNone = 1, kStopBits2 = 2, kNoFlowControl = 1, kDtrOff = 9,
-                                  kRtsOff = 12;
+    static constexpr std::uint8_t kParityNone = 1, kStopBits2 = 2, kNoFlowControl = 1;
+    // SET-CONTROL values for the far port's DTR and RTS signals.
+    static constexpr std::uint8_t kDtrOn = 8, kDtrOff = 9, kRtsOn = 11, kRtsOff = 12;
 
-    explicit Rfc2217Session(std::uint32_t baud_rate);
+    // `lines`: what the far port's DTR and RTS are to be; both off unless given.
+    explicit Rfc2217Session(std::uint32_t baud_rate, ControlLines lines = {});
 
     // The first bytes to send once the connection is up.
     std::vector<std::uint8_t> start();
@@ -78,6 +83,7 @@ private:
     void fail(Refusal refusal);
 
     std::uint32_t baud_rate_;
+    ControlLines lines_;
     State state_ = State::Negotiating;
     Refusal refusal_ = Refusal::None;
 

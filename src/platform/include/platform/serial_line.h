@@ -4,15 +4,18 @@
 
 #include <QSerialPort>
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/line.h"
 
 namespace platform {
 
 // A local serial port, the line to the transceiver's CAT socket: 8 data bits, no parity, 2 stop
-// bits, no flow control, DTR and RTS not asserted. It only sends; nothing here reads from it.
+// bits, no flow control, DTR and RTS as controlLines() asks (off unless asked for). It only
+// sends; nothing here reads from it.
 class SerialLine : public Line {
 public:
     SerialLine();
@@ -24,6 +27,9 @@ public:
     // `baud_rate`. Fails with AccessRefused when another program holds the port or access is
     // denied, and with NotFound for a port that does not exist.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
+    // Waits until the last frame has left the line (the driver's queue drained, and the frame's
+    // wire time and kCloseSettle since it was written or drained), at most kWriteTimeoutMs, then
+    // lowers DTR and RTS and closes the port, which restores the settings it had before.
     void close() override;
     bool isOpen() const override;
     QString name() const override;
@@ -46,12 +52,30 @@ public:
     static constexpr bool kTimeoutDropsQueue = true;
 #endif
 
+    // Bit times per byte on the radio's line: start bit, 8 data bits, 2 stop bits.
+    static constexpr int kBitsPerByte = 11;
+    // What Close waits beyond a frame's wire time: a USB adapter's own buffer, which its drain
+    // does not see, and the bus's frames it takes the bytes in.
+    static constexpr std::chrono::milliseconds kCloseSettle{10};
+    // How long `bytes` take on the wire at `baud_rate`, rounded up: 5 bytes at 4800 baud, 11.5 ms.
+    static std::chrono::microseconds wireTime(std::size_t bytes, std::int32_t baud_rate);
+
 private:
+    void waitForLastFrame();
+    // Waits until the driver has sent what it queues, or `limit`; whether it still held bytes.
+    bool drainOutput(std::chrono::steady_clock::time_point limit);
+
     // The two ways write() goes; on Unix both are compiled, whichever one runs.
     LineResult writeToDescriptor(const std::uint8_t* data, std::size_t size);  // Unix only
     LineResult writeThroughQt(const std::uint8_t* data, std::size_t size);
 
     QSerialPort port_;
+    // When the last write since Open ended, and how many bytes it carried.
+    struct LastWrite {
+        std::chrono::steady_clock::time_point at;
+        std::size_t bytes;
+    };
+    std::optional<LastWrite> last_write_;
 };
 
 }  // namespace platform

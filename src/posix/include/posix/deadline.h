@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <functional>
 
 namespace posix {
 
@@ -21,5 +22,32 @@ int pollUntil(pollfd* fds, nfds_t count, Clock::time_point deadline);
 // The same for one descriptor and the events wanted; its revents are left in `revents` when
 // given.
 int pollOneUntil(int fd, short events, Clock::time_point deadline, short* revents = nullptr);
+
+// Sleeps until `deadline`, as a wait of pollUntil() (so that a LongWaitNotice sees it too).
+void sleepUntil(Clock::time_point deadline);
+
+// A notice that the calling thread has been waiting long, for a window whose own thread holds it
+// (its busy pointer): while one is armed on a thread, the first wait of pollUntil() or
+// sleepUntil() on that thread that lasts until `at` gives it, once, and then waits on as asked.
+// Notices nest: every one armed on the thread is watched, each given at its own time.
+class LongWaitNotice {
+public:
+    LongWaitNotice(Clock::time_point at, std::function<void()> notice);
+    ~LongWaitNotice();
+    LongWaitNotice(const LongWaitNotice&) = delete;
+    LongWaitNotice& operator=(const LongWaitNotice&) = delete;
+
+    // Whether the notice was given.
+    bool given() const { return given_; }
+
+private:
+    friend int pollUntil(pollfd* fds, nfds_t count, Clock::time_point deadline);
+    void give();
+
+    Clock::time_point at_;
+    std::function<void()> notice_;
+    bool given_ = false;
+    LongWaitNotice* outer_;
+};
 
 }  // namespace posix
