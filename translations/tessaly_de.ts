@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FrequencyTuner</name>
+    <message>
+        <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
+        <translation>Abstimmen: Auf/Ab ändern die Ziffer links vom Cursor, das Mausrad die Ziffer unter dem Zeiger, Bild auf/Bild ab um 1 MHz. Bei offenem Port wird jeder Schritt gesendet wie mit „Setzen“.</translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>the server is not flrig</source>
@@ -154,6 +161,34 @@
     <message>
         <source>the server stopped answering</source>
         <translation>der Server antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>flrig has no transceiver configured</source>
+        <translation>in flrig ist kein Transceiver eingestellt</translation>
+    </message>
+    <message>
+        <source>; to share the radio with it, choose %1 as the port</source>
+        <translation>; um das Funkgerät mit ihm zu teilen, %1 als Port wählen</translation>
+    </message>
+    <message>
+        <source>1 process of another user could not be checked: it may have the port open too</source>
+        <translation>1 Prozess eines anderen Benutzers konnte nicht geprüft werden: er könnte den Port ebenfalls offen haben</translation>
+    </message>
+    <message>
+        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
+        <translation>%1 Prozesse anderer Benutzer konnten nicht geprüft werden: einer von ihnen könnte den Port ebenfalls offen haben</translation>
+    </message>
+    <message>
+        <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
+        <translation>; %1 (Prozess %2) läuft als anderer Benutzer: das Funkgerät mit ihm über %1://127.0.0.1 teilen</translation>
+    </message>
+    <message>
+        <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
+        <translation>; ein als Systemdienst laufendes rigctld erreicht man am besten über rigctld://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>the port name is too long</source>
+        <translation>der Name des Ports ist zu lang</translation>
     </message>
 </context>
 <context>
@@ -456,25 +491,6 @@
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--help | --version]
-Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
-the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
-Open and send the radio its commands. Other arguments are ignored.
-
-  --help     show this text and exit
-  --version  show the version and exit
-</source>
-        <translation>Aufruf: tessaly [--help | --version]
-Bedienfeld für die Transceiver Yaesu FT-857 und FT-817: öffnet sein Fenster auf
-dem Desktop, wo Sie die serielle Schnittstelle des CAT-Kabels und die Baudrate
-wählen, „Öffnen“ drücken und dem Funkgerät seine Befehle senden. Andere
-Argumente werden nicht beachtet.
-
-  --help     diesen Text zeigen und beenden
-  --version  die Version zeigen und beenden
-</translation>
-    </message>
-    <message>
         <source>the panel stopped</source>
         <translation>das Bedienfeld wurde beendet</translation>
     </message>
@@ -489,6 +505,46 @@ Argumente werden nicht beachtet.
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
         <translation>tessaly: Beenden-Signale können nicht überwacht werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off, not &apos;%2&apos;</source>
+        <translation>%1 erwartet on oder off, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off  the same for RTS (off)
+                Both stay off unless asked: interfaces that key the transmitter
+                from DTR or RTS (a Digirig, many home-made cables) need them off;
+                older RS-232 level converters powered from DTR or RTS need them on.
+                Also at the far end of rfc2217:// names.
+  --help        show this text and exit
+  --version     show the version and exit
+</source>
+        <translation>Aufruf: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Bedienfeld für die Transceiver Yaesu FT-857 und FT-817: öffnet sein Fenster auf
+dem Desktop, wo Sie die serielle Schnittstelle des CAT-Kabels und die Baudrate
+wählen, „Öffnen“ drücken und dem Funkgerät seine Befehle senden. Andere
+Argumente werden nicht beachtet.
+
+  --dtr on|off  die DTR-Leitung des Ports bei offenem Port ein- oder ausschalten (aus)
+  --rts on|off  dasselbe für RTS (aus)
+                Beide bleiben aus, wenn nicht anders verlangt: Interfaces, die den
+                Sender über DTR oder RTS tasten (ein Digirig, viele selbstgebaute
+                Kabel), brauchen sie aus; ältere RS-232-Pegelwandler, die aus DTR
+                oder RTS gespeist werden, brauchen sie ein. Gilt auch am fernen
+                Ende von rfc2217://-Namen.
+  --help        diesen Text zeigen und beenden
+  --version     die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (siehe tessaly --help)</translation>
     </message>
 </context>
 </TS>

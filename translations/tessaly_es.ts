@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>FrequencyTuner</name>
+    <message>
+        <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
+        <translation>Sintonía: Arriba/Abajo cambian la cifra a la izquierda del cursor, la rueda del ratón la cifra bajo el puntero, Re Pág/Av Pág 1 MHz. Con el puerto abierto cada paso se envía como lo envía Fijar.</translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>the server is not flrig</source>
@@ -154,6 +161,34 @@
     <message>
         <source>the server stopped answering</source>
         <translation>el servidor dejó de responder</translation>
+    </message>
+    <message>
+        <source>flrig has no transceiver configured</source>
+        <translation>flrig no tiene ningún transceptor configurado</translation>
+    </message>
+    <message>
+        <source>; to share the radio with it, choose %1 as the port</source>
+        <translation>; para compartir el equipo con él, elija %1 como puerto</translation>
+    </message>
+    <message>
+        <source>1 process of another user could not be checked: it may have the port open too</source>
+        <translation>no se pudo comprobar 1 proceso de otro usuario: también podría tener el puerto abierto</translation>
+    </message>
+    <message>
+        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
+        <translation>no se pudieron comprobar %1 procesos de otros usuarios: uno de ellos también podría tener el puerto abierto</translation>
+    </message>
+    <message>
+        <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
+        <translation>; %1 (proceso %2) se ejecuta como otro usuario: comparta el equipo con él mediante %1://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
+        <translation>; a un rigctld que se ejecuta como servicio del sistema se llega mejor con rigctld://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>the port name is too long</source>
+        <translation>el nombre del puerto es demasiado largo</translation>
     </message>
 </context>
 <context>
@@ -456,24 +491,6 @@
         <translation>error desconocido</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--help | --version]
-Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
-the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
-Open and send the radio its commands. Other arguments are ignored.
-
-  --help     show this text and exit
-  --version  show the version and exit
-</source>
-        <translation>Uso: tessaly [--help | --version]
-Panel de control para los transceptores Yaesu FT-857 y FT-817: abre su ventana en
-el escritorio, donde elige el puerto serie del cable CAT y la velocidad, pulsa
-Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
-
-  --help     muestra este texto y sale
-  --version  muestra la versión y sale
-</translation>
-    </message>
-    <message>
         <source>the panel stopped</source>
         <translation>el panel se detuvo</translation>
     </message>
@@ -488,6 +505,45 @@ Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
         <translation>tessaly: no se pueden vigilar las señales de terminación: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off, not &apos;%2&apos;</source>
+        <translation>%1 admite on u off, no «%2»</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off  the same for RTS (off)
+                Both stay off unless asked: interfaces that key the transmitter
+                from DTR or RTS (a Digirig, many home-made cables) need them off;
+                older RS-232 level converters powered from DTR or RTS need them on.
+                Also at the far end of rfc2217:// names.
+  --help        show this text and exit
+  --version     show the version and exit
+</source>
+        <translation>Uso: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Panel de control para los transceptores Yaesu FT-857 y FT-817: abre su ventana en
+el escritorio, donde elige el puerto serie del cable CAT y la velocidad, pulsa
+Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
+
+  --dtr on|off  mantiene la línea DTR del puerto activa o no mientras está abierto (off)
+  --rts on|off  lo mismo para RTS (off)
+                Ambas quedan inactivas salvo que se pida: las interfaces que activan
+                el transmisor con DTR o RTS (un Digirig, muchos cables caseros) las
+                necesitan inactivas; los convertidores RS-232 antiguos alimentados por
+                DTR o RTS las necesitan activas. También en el otro extremo de los
+                nombres rfc2217://.
+  --help        muestra este texto y sale
+  --version     muestra la versión y sale
+</translation>
+    </message>
+    <message>
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (vea tessaly --help)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>FrequencyTuner</name>
+    <message>
+        <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
+        <translation>Accord : Haut/Bas changent le chiffre à gauche du curseur, la molette le chiffre sous le pointeur, Page préc./Page suiv. de 1 MHz. Port ouvert, chaque pas est envoyé comme par Régler.</translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>the server is not flrig</source>
@@ -154,6 +161,34 @@
     <message>
         <source>the server stopped answering</source>
         <translation>le serveur ne répond plus</translation>
+    </message>
+    <message>
+        <source>flrig has no transceiver configured</source>
+        <translation>aucun transceiver n&apos;est configuré dans flrig</translation>
+    </message>
+    <message>
+        <source>; to share the radio with it, choose %1 as the port</source>
+        <translation> ; pour partager le poste avec lui, choisissez %1 comme port</translation>
+    </message>
+    <message>
+        <source>1 process of another user could not be checked: it may have the port open too</source>
+        <translation>1 processus d&apos;un autre utilisateur n&apos;a pas pu être vérifié : il pourrait lui aussi avoir le port ouvert</translation>
+    </message>
+    <message>
+        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
+        <translation>%1 processus d&apos;autres utilisateurs n&apos;ont pas pu être vérifiés : l&apos;un d&apos;eux pourrait lui aussi avoir le port ouvert</translation>
+    </message>
+    <message>
+        <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
+        <translation> ; %1 (processus %2) tourne sous un autre utilisateur : partagez le poste avec lui par %1://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
+        <translation> ; un rigctld lancé comme service système se joint au mieux par rigctld://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>the port name is too long</source>
+        <translation>le nom du port est trop long</translation>
     </message>
 </context>
 <context>
@@ -456,25 +491,6 @@
         <translation>erreur inconnue</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--help | --version]
-Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
-the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
-Open and send the radio its commands. Other arguments are ignored.
-
-  --help     show this text and exit
-  --version  show the version and exit
-</source>
-        <translation>Usage&#xa0;: tessaly [--help | --version]
-Panneau de commande des transceivers Yaesu FT-857 et FT-817&#xa0;: ouvre sa fenêtre
-sur le bureau, où vous choisissez le port série du câble CAT et la vitesse,
-appuyez sur Ouvrir et envoyez ses commandes au poste. Les autres arguments
-sont ignorés.
-
-  --help     affiche ce texte et quitte
-  --version  affiche la version et quitte
-</translation>
-    </message>
-    <message>
         <source>the panel stopped</source>
         <translation>le panneau s&apos;est arrêté</translation>
     </message>
@@ -489,6 +505,46 @@ sont ignorés.
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
         <translation>tessaly: impossible de surveiller les signaux de fin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off, not &apos;%2&apos;</source>
+        <translation>%1 attend on ou off, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off  the same for RTS (off)
+                Both stay off unless asked: interfaces that key the transmitter
+                from DTR or RTS (a Digirig, many home-made cables) need them off;
+                older RS-232 level converters powered from DTR or RTS need them on.
+                Also at the far end of rfc2217:// names.
+  --help        show this text and exit
+  --version     show the version and exit
+</source>
+        <translation>Usage : tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Panneau de commande des transceivers Yaesu FT-857 et FT-817 : ouvre sa fenêtre
+sur le bureau, où vous choisissez le port série du câble CAT et la vitesse,
+appuyez sur Ouvrir et envoyez ses commandes au poste. Les autres arguments
+sont ignorés.
+
+  --dtr on|off  tient la ligne DTR du port active ou non tant qu&apos;il est ouvert (off)
+  --rts on|off  de même pour RTS (off)
+                Les deux restent inactives sauf demande : les interfaces qui passent
+                l&apos;émetteur en émission par DTR ou RTS (un Digirig, bien des câbles
+                faits maison) les veulent inactives ; les anciens convertisseurs de
+                niveau RS-232 alimentés par DTR ou RTS les veulent actives. Vaut
+                aussi à l&apos;autre bout des noms rfc2217://.
+  --help        affiche ce texte et quitte
+  --version     affiche la version et quitte
+</translation>
+    </message>
+    <message>
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly : %1 (voir tessaly --help)</translation>
     </message>
 </context>
 </TS>

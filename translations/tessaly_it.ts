@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>FrequencyTuner</name>
+    <message>
+        <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
+        <translation>Sintonia: Su/Giù cambiano la cifra a sinistra del cursore, la rotella la cifra sotto il puntatore, Pag Su/Pag Giù di 1 MHz. Con la porta aperta ogni passo viene inviato come con Imposta.</translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>the server is not flrig</source>
@@ -154,6 +161,34 @@
     <message>
         <source>the server stopped answering</source>
         <translation>il server ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>flrig has no transceiver configured</source>
+        <translation>in flrig non è configurato nessun ricetrasmettitore</translation>
+    </message>
+    <message>
+        <source>; to share the radio with it, choose %1 as the port</source>
+        <translation>; per condividere l&apos;apparato con esso, scegliere %1 come porta</translation>
+    </message>
+    <message>
+        <source>1 process of another user could not be checked: it may have the port open too</source>
+        <translation>1 processo di un altro utente non è stato controllato: potrebbe avere anch&apos;esso la porta aperta</translation>
+    </message>
+    <message>
+        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
+        <translation>%1 processi di altri utenti non sono stati controllati: uno di essi potrebbe avere anch&apos;esso la porta aperta</translation>
+    </message>
+    <message>
+        <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
+        <translation>; %1 (processo %2) gira come un altro utente: condividere l&apos;apparato con esso tramite %1://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
+        <translation>; un rigctld avviato come servizio di sistema si raggiunge meglio con rigctld://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>the port name is too long</source>
+        <translation>il nome della porta è troppo lungo</translation>
     </message>
 </context>
 <context>
@@ -456,25 +491,6 @@
         <translation>errore sconosciuto</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--help | --version]
-Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
-the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
-Open and send the radio its commands. Other arguments are ignored.
-
-  --help     show this text and exit
-  --version  show the version and exit
-</source>
-        <translation>Uso: tessaly [--help | --version]
-Pannello di controllo per i ricetrasmettitori Yaesu FT-857 e FT-817: apre la sua
-finestra sul desktop, dove si sceglie la porta seriale del cavo CAT e la velocità,
-si preme Apri e si inviano i comandi all&apos;apparato. Gli altri argomenti sono
-ignorati.
-
-  --help     mostra questo testo ed esce
-  --version  mostra la versione ed esce
-</translation>
-    </message>
-    <message>
         <source>the panel stopped</source>
         <translation>il pannello si è fermato</translation>
     </message>
@@ -489,6 +505,46 @@ ignorati.
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
         <translation>tessaly: impossibile sorvegliare i segnali di terminazione: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off, not &apos;%2&apos;</source>
+        <translation>%1 accetta on oppure off, non «%2»</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off  the same for RTS (off)
+                Both stay off unless asked: interfaces that key the transmitter
+                from DTR or RTS (a Digirig, many home-made cables) need them off;
+                older RS-232 level converters powered from DTR or RTS need them on.
+                Also at the far end of rfc2217:// names.
+  --help        show this text and exit
+  --version     show the version and exit
+</source>
+        <translation>Uso: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Pannello di controllo per i ricetrasmettitori Yaesu FT-857 e FT-817: apre la sua
+finestra sul desktop, dove si sceglie la porta seriale del cavo CAT e la velocità,
+si preme Apri e si inviano i comandi all&apos;apparato. Gli altri argomenti sono
+ignorati.
+
+  --dtr on|off  tiene la linea DTR della porta attiva o no mentre è aperta (off)
+  --rts on|off  lo stesso per RTS (off)
+                Entrambe restano disattivate se non richiesto: le interfacce che
+                mandano in trasmissione con DTR o RTS (un Digirig, molti cavi fatti
+                in casa) le vogliono disattivate; i vecchi convertitori di livello
+                RS-232 alimentati da DTR o RTS le vogliono attive. Vale anche
+                all&apos;altro capo dei nomi rfc2217://.
+  --help        mostra questo testo ed esce
+  --version     mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (vedere tessaly --help)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>FrequencyTuner</name>
+    <message>
+        <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
+        <translation>同調: 上/下キーでカーソルの左の桁を、マウスホイールでポインターの下の桁を、Page Up/Page Down で 1 MHz を変えます。ポートが開いているときは、各ステップを「設定」と同じように送信します。</translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>the server is not flrig</source>
@@ -154,6 +161,34 @@
     <message>
         <source>the server stopped answering</source>
         <translation>サーバーが応答しなくなりました</translation>
+    </message>
+    <message>
+        <source>flrig has no transceiver configured</source>
+        <translation>flrig にトランシーバーが設定されていません</translation>
+    </message>
+    <message>
+        <source>; to share the radio with it, choose %1 as the port</source>
+        <translation>; この無線機を共有するには、ポートに %1 を選んでください</translation>
+    </message>
+    <message>
+        <source>1 process of another user could not be checked: it may have the port open too</source>
+        <translation>別のユーザーのプロセス 1 個を確認できませんでした: そのプロセスもポートを開いている可能性があります</translation>
+    </message>
+    <message>
+        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
+        <translation>別のユーザーのプロセス %1 個を確認できませんでした: そのどれかもポートを開いている可能性があります</translation>
+    </message>
+    <message>
+        <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
+        <translation>; %1 (プロセス %2) は別のユーザーで動いています: %1://127.0.0.1 で無線機を共有してください</translation>
+    </message>
+    <message>
+        <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
+        <translation>; システムサービスとして動く rigctld には rigctld://127.0.0.1 で接続するのが最適です</translation>
+    </message>
+    <message>
+        <source>the port name is too long</source>
+        <translation>ポート名が長すぎます</translation>
     </message>
 </context>
 <context>
@@ -456,24 +491,6 @@
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--help | --version]
-Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
-the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
-Open and send the radio its commands. Other arguments are ignored.
-
-  --help     show this text and exit
-  --version  show the version and exit
-</source>
-        <translation>使い方: tessaly [--help | --version]
-Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルです。デスクトップに
-ウィンドウを開き、CAT ケーブルのシリアルポートとボーレートを選んで「開く」を
-押すと、無線機にコマンドを送れます。その他の引数は無視します。
-
-  --help     この説明を表示して終了
-  --version  バージョンを表示して終了
-</translation>
-    </message>
-    <message>
         <source>the panel stopped</source>
         <translation>パネルが停止しました</translation>
     </message>
@@ -488,6 +505,44 @@ Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルで�
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
         <translation>tessaly: 終了シグナルを監視できません: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off, not &apos;%2&apos;</source>
+        <translation>%1 には on か off を指定してください (「%2」は使えません)</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off  the same for RTS (off)
+                Both stay off unless asked: interfaces that key the transmitter
+                from DTR or RTS (a Digirig, many home-made cables) need them off;
+                older RS-232 level converters powered from DTR or RTS need them on.
+                Also at the far end of rfc2217:// names.
+  --help        show this text and exit
+  --version     show the version and exit
+</source>
+        <translation>使い方: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルです。デスクトップに
+ウィンドウを開き、CAT ケーブルのシリアルポートとボーレートを選んで「開く」を
+押すと、無線機にコマンドを送れます。その他の引数は無視します。
+
+  --dtr on|off  ポートを開いている間、DTR 線をオンまたはオフにする (オフ)
+  --rts on|off  RTS について同じ (オフ)
+                指定しない限りどちらもオフです。DTR や RTS で送信機をキーイング
+                するインターフェース (Digirig、多くの自作ケーブル) はオフが必要です。
+                DTR や RTS から電源を取る古い RS-232 レベル変換器はオンが必要です。
+                rfc2217:// の名前では接続先のポートにも適用されます。
+  --help        この説明を表示して終了
+  --version     バージョンを表示して終了
+</translation>
+    </message>
+    <message>
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (tessaly --help を参照)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>FrequencyTuner</name>
+    <message>
+        <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
+        <translation>Strojenie: Góra/Dół zmieniają cyfrę na lewo od kursora, kółko myszy cyfrę pod wskaźnikiem, Page Up/Page Down o 1 MHz. Przy otwartym porcie każdy krok jest wysyłany tak jak przez Ustaw.</translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>the server is not flrig</source>
@@ -154,6 +161,34 @@
     <message>
         <source>the server stopped answering</source>
         <translation>serwer przestał odpowiadać</translation>
+    </message>
+    <message>
+        <source>flrig has no transceiver configured</source>
+        <translation>we flrig nie skonfigurowano żadnego transceivera</translation>
+    </message>
+    <message>
+        <source>; to share the radio with it, choose %1 as the port</source>
+        <translation>; aby współdzielić z nim radio, wybierz %1 jako port</translation>
+    </message>
+    <message>
+        <source>1 process of another user could not be checked: it may have the port open too</source>
+        <translation>nie można było sprawdzić 1 procesu innego użytkownika: on również może mieć otwarty port</translation>
+    </message>
+    <message>
+        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
+        <translation>nie można było sprawdzić procesów innych użytkowników (%1): jeden z nich również może mieć otwarty port</translation>
+    </message>
+    <message>
+        <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
+        <translation>; %1 (proces %2) działa jako inny użytkownik: współdziel z nim radio przez %1://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
+        <translation>; do rigctld uruchomionego jako usługa systemowa najlepiej łączyć się przez rigctld://127.0.0.1</translation>
+    </message>
+    <message>
+        <source>the port name is too long</source>
+        <translation>nazwa portu jest za długa</translation>
     </message>
 </context>
 <context>
@@ -456,24 +491,6 @@
         <translation>nieznany błąd</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--help | --version]
-Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
-the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
-Open and send the radio its commands. Other arguments are ignored.
-
-  --help     show this text and exit
-  --version  show the version and exit
-</source>
-        <translation>Użycie: tessaly [--help | --version]
-Panel sterowania transceiverów Yaesu FT-857 i FT-817: otwiera swoje okno na
-pulpicie, gdzie wybierasz port szeregowy kabla CAT i prędkość, naciskasz Otwórz
-i wysyłasz polecenia do radia. Inne argumenty są pomijane.
-
-  --help     pokaż ten tekst i zakończ
-  --version  pokaż wersję i zakończ
-</translation>
-    </message>
-    <message>
         <source>the panel stopped</source>
         <translation>panel zatrzymał się</translation>
     </message>
@@ -488,6 +505,45 @@ i wysyłasz polecenia do radia. Inne argumenty są pomijane.
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
         <translation>tessaly: nie można nasłuchiwać sygnałów zakończenia: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off, not &apos;%2&apos;</source>
+        <translation>%1 przyjmuje on lub off, nie „%2”</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
+the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
+Open and send the radio its commands. Other arguments are ignored.
+
+  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off  the same for RTS (off)
+                Both stay off unless asked: interfaces that key the transmitter
+                from DTR or RTS (a Digirig, many home-made cables) need them off;
+                older RS-232 level converters powered from DTR or RTS need them on.
+                Also at the far end of rfc2217:// names.
+  --help        show this text and exit
+  --version     show the version and exit
+</source>
+        <translation>Użycie: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+Panel sterowania transceiverów Yaesu FT-857 i FT-817: otwiera swoje okno na
+pulpicie, gdzie wybierasz port szeregowy kabla CAT i prędkość, naciskasz Otwórz
+i wysyłasz polecenia do radia. Inne argumenty są pomijane.
+
+  --dtr on|off  linia DTR portu włączona lub wyłączona, gdy port jest otwarty (off)
+  --rts on|off  to samo dla RTS (off)
+                Obie pozostają wyłączone, chyba że o to poprosisz: interfejsy, które
+                kluczują nadajnik przez DTR lub RTS (Digirig, wiele domowych kabli),
+                wymagają ich wyłączenia; starsze konwertery poziomów RS-232 zasilane
+                z DTR lub RTS wymagają ich włączenia. Dotyczy też drugiego końca
+                nazw rfc2217://.
+  --help        pokaż ten tekst i zakończ
+  --version     pokaż wersję i zakończ
+</translation>
+    </message>
+    <message>
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (zobacz tessaly --help)</translation>
     </message>
 </context>
 </TS>
