@@ -91,22 +91,23 @@ CommandLine readCommandLine(int argc, char** argv) {
 }
 
 void printHelp() {
-    print(stdout,
-          say(QT_TRANSLATE_NOOP(
-              "main",
-              "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]\n"
-              "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on\n"
-              "the desktop, where you pick the CAT cable's serial port and baud rate, press\n"
-              "Open and send the radio its commands. Other arguments are ignored.\n"
-              "\n"
-              "  --dtr on|off  hold the port's DTR line on or off while it is open (off)\n"
-              "  --rts on|off  the same for RTS (off)\n"
-              "                Both stay off unless asked: interfaces that key the transmitter\n"
-              "                from DTR or RTS (a Digirig, many home-made cables) need them off;\n"
-              "                older RS-232 level converters powered from DTR or RTS need them on.\n"
-              "                Also at the far end of rfc2217:// names.\n"
-              "  --help        show this text and exit\n"
-              "  --version     show the version and exit\n")));
+    print(
+        stdout,
+        say(QT_TRANSLATE_NOOP(
+            "main",
+            "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]\n"
+            "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on\n"
+            "the desktop, where you pick the CAT cable's serial port and baud rate, press\n"
+            "Open and send the radio its commands. Other arguments are ignored.\n"
+            "\n"
+            "  --dtr on|off  hold the port's DTR line on or off while it is open (off)\n"
+            "  --rts on|off  the same for RTS (off)\n"
+            "                Both stay off unless asked: interfaces that key the transmitter\n"
+            "                from DTR or RTS (a Digirig, many home-made cables) need them off;\n"
+            "                older RS-232 level converters powered from DTR or RTS need them on.\n"
+            "                Also at the far end of rfc2217:// names.\n"
+            "  --help        show this text and exit\n"
+            "  --version     show the version and exit\n")));
 }
 
 // Runs the window until it closes (File > Exit, the close button, or a termination signal, which
@@ -149,10 +150,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!command_line.error.isEmpty()) {
-        print(stderr,
-              say(QT_TRANSLATE_NOOP("main", "tessaly: %1 (see tessaly --help)"))
-                      .arg(command_line.error) +
-                  QLatin1Char('\n'));
+        print(stderr, say(QT_TRANSLATE_NOOP("main", "tessaly: %1 (see tessaly --help)"))
+                              .arg(command_line.error) +
+                          QLatin1Char('\n'));
         return 2;
     }
     platform::setControlLines(command_line.lines);

@@ -76,7 +76,8 @@ std::optional<LineResult> heldByAnother(const HolderCheck& check) {
                          .arg(holder.pid);
     const std::string sharing = sharingNameOf(holder.pid, holder.program);
     if (!sharing.empty()) {
-        detail += QCoreApplication::translate("Line", "; to share the radio with it, choose %1 as the port")
+        detail += QCoreApplication::translate("Line",
+                                              "; to share the radio with it, choose %1 as the port")
                       .arg(QString::fromStdString(sharing));
     }
     return LineResult{LineError::AccessRefused, detail};
@@ -136,7 +137,8 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
     const QString device = deviceOf(name);
     // Qt could not take the port's lock and would call the port busy.
     if (!lockFileNameFits(device)) {
-        return {LineError::OpenFailed, QCoreApplication::translate("Line", "the port name is too long")};
+        return {LineError::OpenFailed,
+                QCoreApplication::translate("Line", "the port name is too long")};
     }
     // Looked at before opening: opening applies our line settings, which would change the other
     // program's line under it.

@@ -177,7 +177,8 @@ TEST_P(SpokenLanguage, HelpAndStartFailuresInTheDesktopsLanguage) {
 
 void PrintTo(const Spoken& c, std::ostream* os) { *os << c.what; }
 
-const char* const kEnglishHelp = "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]";
+const char* const kEnglishHelp =
+    "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]";
 const char* const kEnglishNoDisplay = "tessaly: no display found. Tessaly is a desktop program";
 const char* const kEnglishEmpty =
     "tessaly: cannot show the window: DISPLAY is set but empty. Start";
