@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "console.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
 #include "ui/MyForm1.h"
@@ -74,6 +75,7 @@ int run(Project4::MyForm1& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    useStartingConsole();
     if (answerCommandLine(argc, argv)) return 0;
     if (!hasDisplay()) {
         std::fprintf(stderr,

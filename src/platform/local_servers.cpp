@@ -20,23 +20,12 @@
 #include <map>
 #include <sstream>
 
+#include "known_servers.h"
 #include "posix/unique_fd.h"
 #include "proc_descriptors.h"
 
 namespace platform {
 namespace {
-
-struct KnownServer {
-    std::uint16_t port;
-    const char* name;     // the line's name
-    const char* program;  // its command name, as /proc shows it
-    const char* label;    // how the operator knows it
-};
-
-constexpr std::array<KnownServer, 2> kKnownServers{{
-    {4532, "rigctld://127.0.0.1", "rigctld", "rigctld (Hamlib)"},
-    {12345, "flrig://127.0.0.1", "flrig", "flrig"},
-}};
 
 // The table prints each 32-bit word of an address as the number the machine holds in memory.
 bool parseWord(const std::string& hex, std::uint32_t& out) {
@@ -185,16 +174,8 @@ std::vector<LocalServer> findLocalServers() {
 
     for (const KnownServer& known : kKnownServers) {
         if (!inodes.count(known.port)) continue;
-        const std::string port = std::to_string(known.port);
         const std::string program = programs.count(known.port) ? programs[known.port] : "";
-        std::string description;
-        if (program == known.program) {
-            description = std::string(known.label) + " on this machine, port " + port;
-        } else {
-            description = (program.empty() ? std::string("a program") : program) +
-                          " on this machine, port " + port + ", where " + known.label + " listens";
-        }
-        servers.push_back({known.name, description});
+        servers.push_back(localServerEntry(known, program));
     }
 #endif
     return servers;

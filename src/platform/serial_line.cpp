@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSerialPort>
 #include <optional>
 #include <vector>
 
@@ -61,7 +62,15 @@ std::optional<LineResult> heldByAnother(const QString& name) {
 
 }  // namespace
 
-SerialLine::SerialLine() {
+struct SerialLine::Device {
+    QSerialPort port;
+    // The two ways write() goes; on Unix both are compiled, whichever one runs.
+    LineResult writeToDescriptor(const std::uint8_t* data, std::size_t size);  // Unix only
+    LineResult writeThroughQt(const std::uint8_t* data, std::size_t size);
+};
+
+SerialLine::SerialLine() : device_(std::make_unique<Device>()) {
+    QSerialPort& port_ = device_->port;
     // The radio's CAT line: 8N2, no handshake. These hold for every later open.
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
@@ -72,6 +81,7 @@ SerialLine::SerialLine() {
 SerialLine::~SerialLine() { SerialLine::close(); }
 
 LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
+    QSerialPort& port_ = device_->port;
     if (isOpen()) {
         return {LineError::OpenFailed, QStringLiteral("port is already open")};
     }
@@ -98,31 +108,33 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
 }
 
 void SerialLine::close() {
+    QSerialPort& port_ = device_->port;
     if (port_.isOpen()) {
         port_.close();
     }
     port_.clearError();
 }
 
-bool SerialLine::isOpen() const { return port_.isOpen(); }
+bool SerialLine::isOpen() const { return device_->port.isOpen(); }
 
-QString SerialLine::name() const { return port_.portName(); }
+QString SerialLine::name() const { return device_->port.portName(); }
 
-std::int32_t SerialLine::baudRate() const { return port_.baudRate(); }
+std::int32_t SerialLine::baudRate() const { return device_->port.baudRate(); }
 
 LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!port_.isOpen()) {
+    if (!device_->port.isOpen()) {
         return {LineError::NotOpen, QStringLiteral("port is not open")};
     }
 #if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
-    return writeToDescriptor(data, size);
+    return device_->writeToDescriptor(data, size);
 #else
-    return writeThroughQt(data, size);
+    return device_->writeThroughQt(data, size);
 #endif
 }
 
 #ifdef Q_OS_UNIX
-LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t size) {
+LineResult SerialLine::Device::writeToDescriptor(const std::uint8_t* data, std::size_t size) {
+    QSerialPort& port_ = port;
     // Straight to the driver, not through Qt's buffer: on a time-out the bytes of earlier frames
     // that the driver still queues must stay (they were reported sent), and only this frame is
     // to be given up. A frame that times out has, as a rule, not a byte in the driver's queue:
@@ -165,7 +177,8 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
 }
 #endif
 
-LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size) {
+LineResult SerialLine::Device::writeThroughQt(const std::uint8_t* data, std::size_t size) {
+    QSerialPort& port_ = port;
     port_.clearError();
     const auto length = static_cast<qint64>(size);
     if (port_.write(reinterpret_cast<const char*>(data), length) != length) {

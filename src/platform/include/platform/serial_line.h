@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSerialPort>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/line.h"
 
@@ -20,7 +20,8 @@ public:
     SerialLine(const SerialLine&) = delete;
     SerialLine& operator=(const SerialLine&) = delete;
 
-    // Opens `name` (a short name such as ttyUSB0 or a full path such as /dev/pts/7) at
+    // Opens `name` (a short name such as ttyUSB0 or COM3, or a full path such as /dev/pts/7 or
+    // \\.\COM12) at
     // `baud_rate`. Fails with AccessRefused when another program holds the port or access is
     // denied, and with NotFound for a port that does not exist.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
@@ -47,11 +48,10 @@ public:
 #endif
 
 private:
-    // The two ways write() goes; on Unix both are compiled, whichever one runs.
-    LineResult writeToDescriptor(const std::uint8_t* data, std::size_t size);  // Unix only
-    LineResult writeThroughQt(const std::uint8_t* data, std::size_t size);
-
-    QSerialPort port_;
+    // The open device, as each system's file holds it: QSerialPort (serial_line.cpp), a Win32
+    // communications handle (serial_line_windows.cpp).
+    struct Device;
+    std::unique_ptr<Device> device_;
 };
 
 }  // namespace platform
