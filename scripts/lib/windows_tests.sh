@@ -192,30 +192,33 @@ grep -q "ok Port is openned" "$work/window.out" || {
 }
 echo "windows: the window on the windows plugin sent FM and Split on ($(($(date +%s) - t)) s)"
 
-step "the installed layout's tessaly.exe under Xvfb, ended by Ctrl+C"
-"$wine" "$build/stage/tessaly.exe" >"$work/panel.out" 2>&1 &
-panel=$!
-pids+=("$panel")
-up=false
+step "the installed layout's tessaly.exe under Xvfb, started from a console and ended by Ctrl+C"
+# wine turns SIGINT to a program that shares a console into that console's Ctrl+C; the panel
+# takes it the way File > Exit goes, and the exit status is File > Exit's.
+"$wine" cmd /v:on /c "$(winpath "$build/stage/tessaly.exe") & echo exit status !errorlevel!" \
+  >"$work/panel.out" 2>&1 &
+console=$!
+pids+=("$console")
+# The panel's own process, by its command line (this build's path, as wine shows it).
+panel_line=$(winpath "$build/stage/tessaly.exe" | sed 's/[][\.*^$]/\\&/g')
+panel=
 for _ in $(seq 300); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Orbeck - Tessaly"'; then
-    up=true
+  panel=$(pgrep -f -x "$panel_line" || true)
+  if [ -n "$panel" ] && xwininfo -root -tree 2>/dev/null | grep -q '"Orbeck - Tessaly"'; then
     break
   fi
+  panel=
   sleep 0.1
 done
-$up || fail "the window did not come up: $(cat "$work/panel.out")"
+[ -n "$panel" ] || fail "the window did not come up: $(cat "$work/panel.out")"
 kill -INT "$panel"
-status=0
 for _ in $(seq 100); do
-  kill -0 "$panel" 2>/dev/null || break
+  kill -0 "$console" 2>/dev/null || break
   sleep 0.1
 done
-if kill -0 "$panel" 2>/dev/null; then
-  fail "Ctrl+C did not end the panel within 10 s"
-fi
-wait "$panel" || status=$?
-echo "windows: the window came up and Ctrl+C ended it (exit status $status)"
+kill -0 "$console" 2>/dev/null && fail "Ctrl+C did not end the panel within 10 s"
+grep -q "exit status 0" "$work/panel.out" || fail "the panel did not end as File > Exit: $(cat "$work/panel.out")"
+echo "windows: the window came up on the windows plugin and Ctrl+C ended it as File > Exit"
 
 step "the installer: silent install, --version, silent uninstall"
 t=$(date +%s)
