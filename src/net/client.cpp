@@ -2,36 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/client.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "client_state.h"
+#include "socket_layer.h"
 
 char rxMsg[513] = {};
 
 namespace {
 
+constexpr std::size_t kRecvMax = 512;
+
 // Own copies of what SetServer was given; the pointers stay null until then.
 std::string serverNameStorage;
 std::string tcpPortStorage;
-
-}  // namespace
-
-namespace client_state {
-
 const char* szServerName = nullptr;
 const char* TcpPort = nullptr;
 
-void keepReceived(const char* buffer, std::size_t received) {
-    // The whole array, rxMsg[512] included, so that rxMsg always ends in a zero.
-    std::memset(rxMsg, 0, sizeof rxMsg);
-    std::strncpy(rxMsg, buffer, received);
-}
+// Holds kInvalid whenever no connection is up, so that a stray call never reaches a socket that
+// has been closed and perhaps handed out again. A connection that is up also holds the one
+// start-up of the socket library that its Stop balances.
+socket_layer::Handle ConnectSocket = socket_layer::kInvalid;
 
-}  // namespace client_state
-
-using client_state::szServerName;
-using client_state::TcpPort;
+}  // namespace
 
 void Client::SetServer(const char* host, const char* port) {
     szServerName = nullptr;
@@ -44,6 +38,89 @@ void Client::SetServer(const char* host, const char* port) {
         tcpPortStorage = port;
         TcpPort = tcpPortStorage.c_str();
     }
+}
+
+bool Client::Start() {
+    if (ConnectSocket != socket_layer::kInvalid) {
+        std::printf("Already connected!\n");
+        return false;
+    }
+    if (szServerName == nullptr || TcpPort == nullptr) {
+        std::printf("No server given!\n");
+        return false;
+    }
+    const int started = socket_layer::startup();
+    if (started != 0) {
+        std::printf("WSAStartup failed: %d\n", started);
+        return false;
+    }
+    // One name may stand for several addresses (localhost as ::1 and 127.0.0.1, a dual-stack
+    // server) and the server need listen on only one of them, so an address that refuses, or
+    // whose family this machine cannot make a socket for, is no reason to give up.
+    const socket_layer::Connected connected = socket_layer::connectTo(szServerName, TcpPort);
+    switch (connected.outcome) {
+        case socket_layer::Connected::Up:
+            ConnectSocket = connected.socket;
+            return true;
+        case socket_layer::Connected::NotResolved:
+            std::printf("getaddrinfo failed: %d\n", connected.code);
+            break;
+        case socket_layer::Connected::NoSocket:
+            std::printf("Error at socket(): %d\n", connected.code);
+            break;
+        case socket_layer::Connected::Refused:
+            std::printf("Unable to connect to server!\n");
+            break;
+    }
+    socket_layer::cleanup();
+    return false;
+}
+
+void Client::Stop() {
+    if (ConnectSocket == socket_layer::kInvalid) {
+        return;
+    }
+    if (!socket_layer::shutdownSending(ConnectSocket)) {
+        std::printf("shutdown failed: %d\n", socket_layer::lastError());
+    }
+    socket_layer::close(ConnectSocket);
+    ConnectSocket = socket_layer::kInvalid;
+    socket_layer::cleanup();
+}
+
+bool Client::Send(char* szMsg) {
+    if (ConnectSocket == socket_layer::kInvalid) {
+        return false;
+    }
+    const std::size_t length = std::strlen(szMsg);
+    std::size_t sent = 0;
+    // A send may take part of the text; the rest still has to go. An empty text still makes its
+    // one send call, so that a broken connection shows.
+    do {
+        const long count = socket_layer::sendOnce(ConnectSocket, szMsg + sent, length - sent);
+        if (count == -1) {
+            std::printf("send failed: %d\n", socket_layer::lastError());
+            Stop();
+            return false;
+        }
+        sent += static_cast<std::size_t>(count);
+    } while (sent < length);
+    return true;
+}
+
+bool Client::Recv() {
+    if (ConnectSocket == socket_layer::kInvalid) {
+        return false;
+    }
+    char recvbuf[kRecvMax];
+    const long received = socket_layer::receiveOnce(ConnectSocket, recvbuf, kRecvMax);
+    if (received <= 0) {
+        return false;
+    }
+    // The whole array, rxMsg[512] included, so that rxMsg always ends in a zero.
+    std::memset(rxMsg, 0, sizeof rxMsg);
+    std::strncpy(rxMsg, recvbuf, static_cast<std::size_t>(received));
+    return true;
 }
 
 void mojaSetServer(const char* host, const char* port) { Client::SetServer(host, port); }

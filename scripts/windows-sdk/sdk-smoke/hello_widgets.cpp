@@ -17,8 +17,7 @@
 #include <QWidget>
 #include <cstdio>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--out"));
@@ -26,9 +25,9 @@ int main(int argc, char *argv[])
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tessaly SDK smoke"));
-    auto *layout = new QVBoxLayout(&window);
+    auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("VFO A  14.074.000 MHz  USB")));
-    auto *quit = new QPushButton(QStringLiteral("Quit"));
+    auto* quit = new QPushButton(QStringLiteral("Quit"));
     layout->addWidget(quit);
     QObject::connect(quit, &QPushButton::clicked, &app, &QApplication::quit);
     window.resize(320, 120);
@@ -38,9 +37,10 @@ int main(int argc, char *argv[])
     QTimer::singleShot(1500, &app, [&] {
         const QImage widgetImage = window.grab().toImage();
         QImage screenImage;
-        const QRect area = window.geometry(); // client area, in screen coordinates
-        if (QScreen *screen = window.screen())
-            screenImage = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        const QRect area = window.geometry();  // client area, in screen coordinates
+        if (QScreen* screen = window.screen())
+            screenImage =
+                screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
         // Share of the screen pixels under the window that equal the widget's own
         // rendering: near 100 when the native window really was drawn on the screen.
         qsizetype same = 0;
@@ -48,8 +48,7 @@ int main(int argc, char *argv[])
         const QImage b = screenImage.convertToFormat(QImage::Format_RGB32);
         if (!a.isNull() && a.size() == b.size()) {
             for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x)
-                    same += a.pixel(x, y) == b.pixel(x, y);
+                for (int x = 0; x < a.width(); ++x) same += a.pixel(x, y) == b.pixel(x, y);
         }
         const qsizetype total = qMax<qsizetype>(1, qsizetype(a.width()) * a.height());
         const QString report =
@@ -57,7 +56,8 @@ int main(int argc, char *argv[])
                 .arg(QGuiApplication::platformName(), app.style()->name(),
                      QSslSocket::availableBackends().join(QLatin1Char(',')),
                      window.isVisible() ? QStringLiteral("yes") : QStringLiteral("no"))
-                .arg(widgetImage.width()).arg(widgetImage.height())
+                .arg(widgetImage.width())
+                .arg(widgetImage.height())
                 .arg(100 * same / total);
         std::fputs(report.toUtf8().constData(), stdout);
         std::fflush(stdout);
@@ -65,11 +65,9 @@ int main(int argc, char *argv[])
         if (!outDir.isEmpty()) {
             QDir().mkpath(outDir);
             ok = widgetImage.save(outDir + QStringLiteral("/widget.png")) && ok;
-            if (!screenImage.isNull())
-                screenImage.save(outDir + QStringLiteral("/screen.png"));
+            if (!screenImage.isNull()) screenImage.save(outDir + QStringLiteral("/screen.png"));
             QFile file(outDir + QStringLiteral("/report.txt"));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(report.toUtf8());
+            if (file.open(QIODevice::WriteOnly)) file.write(report.toUtf8());
         }
         app.exit(ok ? 0 : 1);
     });
