@@ -77,6 +77,7 @@ std::map<std::uint16_t, DWORD> ownersOfKnownPorts() {
 // The program a process runs, as its image's name without the folder and .exe ("rigctld");
 // empty where the process may not be asked (another user's service, a protected process).
 std::string programOf(DWORD pid) {
+    if (pid == 0) return {};  // the system's idle process, or an owner the table does not know
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
     if (process == nullptr) return {};
     wchar_t path[MAX_PATH * 2] = {};
