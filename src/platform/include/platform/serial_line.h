@@ -21,9 +21,8 @@ public:
     SerialLine& operator=(const SerialLine&) = delete;
 
     // Opens `name` (a short name such as ttyUSB0 or COM3, or a full path such as /dev/pts/7 or
-    // \\.\COM12) at
-    // `baud_rate`. Fails with AccessRefused when another program holds the port or access is
-    // denied, and with NotFound for a port that does not exist.
+    // \\.\COM12) at `baud_rate`. Fails with AccessRefused when another program holds the port
+    // or access is denied, and with NotFound for a port that does not exist.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
     void close() override;
     bool isOpen() const override;
@@ -41,6 +40,8 @@ public:
     // Whether a time-out drops everything still queued, as Qt's own write path does (it cannot
     // tell this frame's bytes from earlier ones), rather than only the frame that timed out. Qt's
     // path is the one for systems other than Unix; TESSALY_QT_WRITE_PATH takes it on Unix too.
+    // Windows' own line (serial_line_windows.cpp) cannot either: its driver's queue is purged
+    // whole.
 #if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
     static constexpr bool kTimeoutDropsQueue = false;
 #else
