@@ -26,6 +26,14 @@ fail() {
 }
 winpath() { echo "Z:${1//\//\\}"; }
 
+# Until a program started in the background has printed its first line into `file` (5 s at most).
+wait_for_first_line() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return
+    sleep 0.05
+  done
+}
+
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -69,10 +77,7 @@ start_rig() {
   "$rig" --baud "$rate" >"$log" 2>&1 &
   rig_pid=$!
   pids+=("$rig_pid")
-  for _ in $(seq 100); do
-    [ -s "$log" ] && break
-    sleep 0.05
-  done
+  wait_for_first_line "$log"
   local pty
   pty=$(head -n 1 "$log")
   [ -c "$pty" ] || fail "the virtual radio did not start: $(cat "$log")"
@@ -80,7 +85,14 @@ start_rig() {
   # The prefix maps its ports when its server starts.
   "$wineserver" -w
 }
+# Stops the radio once it has taken `count` frames (the last may still be on its way through the
+# pseudo-terminal when the program that sent it ends), or after 5 s.
 stop_rig() {
+  local log=$1 count=${2:-0}
+  for _ in $(seq 100); do
+    [ "$(grep -cE '^[0-9:.]+  ([0-9A-F]{2} ){4}[0-9A-F]{2}  ' "$log" || true)" -ge "$count" ] && break
+    sleep 0.05
+  done
   kill -INT "$rig_pid" 2>/dev/null || true
   wait "$rig_pid" 2>/dev/null || true
 }
@@ -106,14 +118,68 @@ for rate in 4800 9600 38400; do
       cat "$work/serial-$rate.out"
       fail "the serial tests on COM42 at $rate baud"
     }
-  stop_rig
   [ -s "$frames" ] || fail "no frames were sent at $rate baud"
+  stop_rig "$log" "$(grep -c . "$frames")"
   if ! diff <(tr -d '\r' <"$frames") <(frames_taken "$log") >"$work/frames-$rate.diff"; then
     cat "$log" "$work/frames-$rate.diff"
     fail "the radio did not get exactly the frames sent at $rate baud"
   fi
   echo "windows: $(wc -l <"$frames") frames at $rate baud reached the radio exactly ($(($(date +%s) - t)) s)"
 done
+
+# A pseudo-terminal whose other end reads nothing until told (SIGUSR1), then says how many bytes
+# had come, mapped as COM44; `holder_pid` is its process.
+holder_pid=
+start_holder() {
+  local out=$1
+  python3 -c '
+import fcntl, os, signal, sys, tty
+signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGUSR1])
+master, slave = os.openpty()
+tty.setraw(slave)
+print(os.ttyname(slave), flush=True)
+signal.sigwait([signal.SIGUSR1])
+fcntl.fcntl(master, fcntl.F_SETFL, os.O_NONBLOCK)
+pending = 0
+try:
+    while True:
+        pending += len(os.read(master, 65536))
+except BlockingIOError:
+    pass
+print("pending", pending, flush=True)' >"$out" &
+  holder_pid=$!
+  pids+=("$holder_pid")
+  wait_for_first_line "$out"
+  "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM44 /d "$(head -n 1 "$out")" /f >/dev/null 2>&1
+  "$wineserver" -w
+}
+# Runs the serial tests named by `filter` on COM44; prints the bytes that then reached the holder.
+on_stalled_port() {
+  local name=$1 filter=$2 out=$work/$1.txt
+  start_holder "$out"
+  TESSALY_TEST_STALLED_COM=COM44 WINEPATH=$sdk_path timeout 300 "$wine" \
+    "$build/windows_serial_tests.exe" --gtest_filter="$filter" >"$work/$name.out" 2>&1 || {
+    cat "$work/$name.out" >&2
+    fail "$name"
+  }
+  grep -q '\[  PASSED  \] 1 test' "$work/$name.out" || fail "the test for $name did not run"
+  kill -USR1 "$holder_pid"
+  wait "$holder_pid"
+  sed -n 's/^pending //p' "$out"
+}
+
+# A stalled line: a pseudo-terminal whose other end takes nothing (as a radio whose adapter stopped
+# taking bytes). The writes fill the queue, one times out and drops the whole queue: afterwards
+# nothing that was still queued reaches the radio.
+step "a stalled COM port: the write times out, nothing queued goes out later"
+t=$(date +%s)
+pending=$(on_stalled_port stalled '*Stalled*')
+# What the far end's line discipline had taken before the time-out has reached the far end (on a
+# cable: the radio); it holds 4095 bytes at most. Anything beyond was still queued on the way,
+# and a purged queue leaves nothing of that (left queued, about 20 KB more arrive here).
+[ -n "$pending" ] && [ "$pending" -le 4095 ] ||
+  fail "after the time-out $pending bytes were still on their way to the radio"
+echo "windows: a stalled COM port timed out and dropped its queue ($(($(date +%s) - t)) s)"
 
 # A port the system refuses, as Windows refuses one that another program has open: wine lets two
 # programs have a COM port, so here the port's device node is one that may not be opened (on a
@@ -143,7 +209,7 @@ if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
     cat "$work/refused.out"
     fail "the refused port's tests did not both run"
   }
-  stop_rig
+  stop_rig "$log"
   echo "windows: a refused COM port is \"Port isn't free\""
 else
   echo "windows: skipped the refused COM port (needs root for a mount namespace)"
@@ -181,7 +247,7 @@ printf '%s\n' "type comboBox1 COM42" "type comboBoxBaudRate 4800" "press btnOpen
     fail "the window under Xvfb"
   }
 "$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
-stop_rig
+stop_rig "$log" 2
 grep -q "ok Port is openned" "$work/window.out" || {
   cat "$work/window.out"
   fail "the window did not say the port is open"

@@ -118,7 +118,8 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
     // Lines without modem signals refuse it, which is harmless.
     EscapeCommFunction(handle, CLRDTR);
     EscapeCommFunction(handle, CLRRTS);
-    PurgeComm(handle, PURGE_TXCLEAR | PURGE_RXCLEAR);
+    // Nothing is purged here: what the last holder of the port (this panel, a moment ago) wrote
+    // and was told had gone out may still be on its way.
     device_->handle = handle;
     device_->name = name;
     device_->baud_rate = baud_rate;

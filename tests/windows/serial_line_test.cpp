@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <QString>
+#include <cstdlib>
 
 #include "com_port.h"
 #include "platform/serial_port_list.h"
@@ -96,6 +97,24 @@ TEST(WindowsSerialLine, RatesTheLineCannotTakeAreRefused) {
         EXPECT_EQ(result.error, LineError::SettingsRefused) << rate;
         EXPECT_FALSE(line.isOpen()) << rate;
     }
+}
+
+// A line whose far end takes nothing (a radio switched off with its flow held, a stuck adapter):
+// writes fill the driver's queue, and then one times out, drops the whole queue and says so.
+TEST(WindowsSerialLine, AStalledLineTimesOutAndDropsTheQueue) {
+    const char* stalled = std::getenv("TESSALY_TEST_STALLED_COM");
+    if (stalled == nullptr) GTEST_SKIP() << "no stalled COM port given (TESSALY_TEST_STALLED_COM)";
+    SerialLine line;
+    ASSERT_TRUE(line.open(QString::fromLatin1(stalled), 4800).ok());
+    const std::uint8_t frame[5] = {0x00, 0x00, 0x00, 0x00, 0x81};
+    platform::LineResult result;
+    int written = 0;
+    for (; written < 1000000 && result.ok(); ++written) result = line.write(frame, sizeof frame);
+    EXPECT_EQ(result.error, LineError::Timeout)
+        << written << " frames: " << result.detail.toStdString();
+    EXPECT_TRUE(result.dropped_queued);
+    EXPECT_EQ(result.detail, QStringLiteral("write timed out"));
+    EXPECT_TRUE(line.isOpen());
 }
 
 TEST(WindowsPortList, OffersTheMappedPortWithADescription) {
