@@ -16,8 +16,9 @@
 #
 # The SDK: shared/toolchains/windows-sdk-x86_64.tar.xz, laid beside the clone for CI (found in
 # the clone's parent folders, or where TESSALY_WINDOWS_TOOLCHAINS says), unpacked once into
-# ${XDG_CACHE_HOME:-~/.cache}/tessaly/windows-sdk-<its sha256>; without it, built once from
-# Debian's sources by scripts/windows-sdk/build-windows-sdk.sh into that cache (root, ~11 min).
+# ${XDG_CACHE_HOME:-~/.cache}/tessaly/windows-sdk-<its sha256>; without it, one unpacked there
+# before, else built once from Debian's sources by scripts/windows-sdk/build-windows-sdk.sh into
+# that cache (root, ~11 min).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
@@ -71,6 +72,14 @@ sdk_folder() {
     echo "$dir/windows-sdk-x86_64"
     return
   fi
+  # A clone elsewhere (under /tmp, say) finds no shared/ folder: an SDK unpacked before serves.
+  local unpacked
+  for unpacked in "$cache"/windows-sdk-*/windows-sdk-x86_64; do
+    if [ -f "$unpacked/share/windows-sdk/BUILDINFO.txt" ]; then
+      echo "$unpacked"
+      return
+    fi
+  done
   local dir=$cache/windows-sdk-built
   if [ ! -f "$dir/windows-sdk-x86_64.tar.xz" ]; then
     step "no prebuilt SDK found: building it from Debian's sources into $dir" >&2
