@@ -221,7 +221,7 @@ violations=(
   'cat includes a POSIX header|src/cat/bcd.cpp:|echo "#include <unistd.h>" >>src/cat/bcd.cpp'
   'shared platform code includes windows.h|a Win32 header|echo "#include <windows.h>" >>src/platform/port.cpp'
   'a public header includes poll.h|src/platform/include/platform/line.h:|echo "#include <poll.h>" >>src/platform/include/platform/line.h'
-  'a Windows file includes a POSIX header|src/net/client_windows.cpp:|echo "#include <sys/socket.h>" >>src/net/client_windows.cpp'
+  'a Windows file includes a POSIX header|src/net/socket_layer_windows.cpp:|echo "#include <sys/socket.h>" >>src/net/socket_layer_windows.cpp'
   'a row naming no library|names `nowhere`|sed -i "s#^| \`src/text\` |\(.*\)| the standard library |#| \`src/text\` |\1| \`nowhere\` |#" docs/architecture.md'
 )
 failed=0
