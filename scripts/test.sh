@@ -38,6 +38,18 @@ if [ "${CI:-}" = true ] || [ "${TESSALY_TEST_CHROOT:-}" = 1 ]; then
 fi
 cmake --preset tests >/dev/null
 cmake --build --preset tests --parallel "$(nproc)"
+# The Windows program (CI, or TESSALY_TEST_WINDOWS=1): cross-built into build-windows/ and tested
+# under wine against the virtual radio just built, beside the tests here and at a lower priority,
+# as the chroot jobs are; waited for at the end.
+windows_pid=
+if [ "${CI:-}" = true ] || [ "${TESSALY_TEST_WINDOWS:-}" = 1 ]; then
+  mkdir -p build-windows
+  setsid nice -n 10 bash scripts/checks/windows.sh >build-windows/windows.out 2>&1 &
+  windows_pid=$!
+  trap '[ -n "$chroot_pid" ] && kill -- "-$chroot_pid" 2>/dev/null || true
+        [ -n "$windows_pid" ] && kill -- "-$windows_pid" 2>/dev/null || true' EXIT
+  echo "== scripts/checks/windows.sh started beside the rest (build-windows/windows.out)"
+fi
 # The preset runs the window offscreen (no display needed), in the C locale whatever the
 # caller's language (the tests that read translated texts choose their language themselves), and
 # sets the sanitizers' options.
@@ -46,17 +58,27 @@ ctest --preset tests --parallel "$(nproc)" | tee build-tests/ctest.log
 shopt -s nullglob
 for check in scripts/checks/*.sh; do
   [ -n "$chroot_pid" ] && [ "$check" = scripts/checks/chroots.sh ] && continue
+  [ -n "$windows_pid" ] && [ "$check" = scripts/checks/windows.sh ] && continue
   echo "== ${check}"
   bash "${check}"
 done
 
-if [ -n "$chroot_pid" ]; then
-  echo "== scripts/checks/chroots.sh (waiting for it)"
-  status=0
-  wait "$chroot_pid" || status=$?
-  chroot_pid=
-  cat build-chroot/chroots.out
+# A check that ran beside the rest: waited for, its output shown, its failure the run's.
+wait_beside() {
+  local check=$1 pid=$2 out=$3 status=0
+  echo "== $check (waiting for it)"
+  wait "$pid" || status=$?
+  cat "$out"
   [ "$status" -eq 0 ] || exit "$status"
+}
+if [ -n "$windows_pid" ]; then
+  wait_beside scripts/checks/windows.sh "$windows_pid" build-windows/windows.out
+  windows_pid=
+fi
+
+if [ -n "$chroot_pid" ]; then
+  wait_beside scripts/checks/chroots.sh "$chroot_pid" build-chroot/chroots.out
+  chroot_pid=
 fi
 
 left=$(comm -13 <(echo "$ser2net_before") <(running_ser2net) | tr '\n' ' ')

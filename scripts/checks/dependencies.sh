@@ -6,7 +6,10 @@
 # the folder table in docs/architecture.md names (the table is the one list; this reads it). It
 # looks at every `#include "X/..."` of one of our libraries, every `#include <Q...>` (the Qt
 # module whose headers hold it) and every target_link_libraries() in the folder's CMake files.
-# A folder without a row, or a row naming no library of ours, fails too.
+# A folder without a row, or a row naming no library of ours, fails too. The table "System code"
+# beside it names, per folder, the files that may include POSIX or Win32 headers; any other file
+# under src/ or tools/ that includes one fails, and so does a public header (include/) of a
+# folder that is built for both systems.
 #
 #   dependencies.sh        checks this tree, then shows on scratch copies of it that each kind
 #                          of violation is caught
@@ -16,6 +19,7 @@ cd "$(dirname "$0")/../.."
 
 check() {
   python3 - "$1" <<'PY'
+import fnmatch
 import glob
 import os
 import re
@@ -73,9 +77,20 @@ for f in folders:
 qt_modules = ["Core", "Gui", "Widgets", "SerialPort", "Test", "Network", "DBus"]
 brings = {"Widgets": {"Gui", "Core"}, "Gui": {"Core"}}
 allowed = {}
+system_rows = {}
 table = os.path.join(root, "docs/architecture.md")
 with open(table, encoding="utf-8") as f:
+    section = ""
     for number, line in enumerate(f, 1):
+        if line.startswith("## "):
+            section = line[3:].strip()
+        if section == "System code":
+            m = re.match(r"\|\s*`((?:src|tools)/[^`]+)`\s*\|([^|]*)\|([^|]*)\|\s*$", line)
+            if m:
+                system_rows[m.group(1).rstrip("/")] = tuple(
+                    "every" if "every file" in cell else re.findall(r"`([^`]+)`", cell)
+                    for cell in (m.group(2), m.group(3)))
+            continue
         m = re.match(r"\|\s*`((?:src|tools)/[^`]+)`\s*\|.*\|([^|]*)\|\s*$", line)
         if not m:
             continue
@@ -122,6 +137,24 @@ def use_qt(folder, where, modules, what):
         errors.append(f"{where}: {folder} may not use {names} ({what})")
 
 
+# The system headers looked for: POSIX's (and Linux's own) and Win32's.
+posix_header = re.compile(r"^(unistd|fcntl|poll|termios|pty|netdb|dirent|pwd|grp|spawn|signal|"
+                          r"utmp|dlfcn|pthread)\.h$|^(sys|netinet|arpa|linux)/")
+win32_header = re.compile(r"^(windows|winsock2?|ws2tcpip|iphlpapi|setupapi|devguid|winbase|"
+                          r"winerror|winreg|winuser|shellapi|shlobj|tlhelp32|psapi)\.h$", re.I)
+
+
+def may_include(folder, path, system):
+    """Whether `path` of `folder` may include a header of `system` (0 POSIX, 1 Win32)."""
+    allowed_files = system_rows.get(folder, ([], []))[system]
+    if allowed_files == "every":
+        return True
+    if f"{os.sep}include{os.sep}" in rel(path):
+        return False
+    name = os.path.basename(path)
+    return any(fnmatch.fnmatch(name, pattern) for pattern in allowed_files)
+
+
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 for f in folders:
     for path in files_of(f, is_source):
@@ -137,6 +170,12 @@ for f in folders:
                     use(f, where, include_prefix[prefix], f'#include "{header}"')
                 elif kind == "<" and header.startswith("Q"):
                     use_qt(f, where, modules_of_header(header), f"#include <{header}>")
+                elif kind == "<":
+                    for system, (pattern, name) in enumerate(
+                            ((posix_header, "POSIX"), (win32_header, "Win32"))):
+                        if pattern.search(header) and not may_include(f, path, system):
+                            errors.append(f"{where}: a {name} header (#include <{header}>) "
+                                          "outside the files the table \"System code\" names")
 
     for path in files_of(f, is_cmake):
         text = cmake_text(path)
@@ -179,6 +218,10 @@ violations=(
   'panel includes a widget|Qt Widgets|echo "#include <QPushButton>" >>src/panel/panel.cpp'
   'panel links Qt Widgets|links Qt6::Widgets|echo "target_link_libraries(panel PRIVATE Qt6::Widgets)" >>src/panel/CMakeLists.txt'
   'a folder without a row|src/extra: no row|mkdir src/extra && touch src/extra/extra.cpp'
+  'cat includes a POSIX header|src/cat/bcd.cpp:|echo "#include <unistd.h>" >>src/cat/bcd.cpp'
+  'shared platform code includes windows.h|a Win32 header|echo "#include <windows.h>" >>src/platform/port.cpp'
+  'a public header includes poll.h|src/platform/include/platform/line.h:|echo "#include <poll.h>" >>src/platform/include/platform/line.h'
+  'a Windows file includes a POSIX header|src/net/socket_layer_windows.cpp:|echo "#include <sys/socket.h>" >>src/net/socket_layer_windows.cpp'
   'a row naming no library|names `nowhere`|sed -i "s#^| \`src/text\` |\(.*\)| the standard library |#| \`src/text\` |\1| \`nowhere\` |#" docs/architecture.md'
 )
 failed=0

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "console.h"
 #include "platform/control_lines.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
@@ -133,6 +134,7 @@ int run(Project4::MyForm1& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    useStartingConsole();
     // The desktop's language, read before anything is said: the command line's answers and the
     // start-up failures speak it too.
     Project4::Translations translations(

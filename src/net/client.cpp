@@ -2,21 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/client.h"
 
-#include <netdb.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "socket_layer.h"
 
 char rxMsg[513] = {};
 
 namespace {
 
-constexpr int kInvalidSocket = -1;
 constexpr std::size_t kRecvMax = 512;
 
 // Own copies of what SetServer was given; the pointers stay null until then.
@@ -25,9 +20,10 @@ std::string tcpPortStorage;
 const char* szServerName = nullptr;
 const char* TcpPort = nullptr;
 
-// Holds kInvalidSocket whenever no connection is up, so that a stray call never reaches a
-// descriptor that has been closed and perhaps handed out again.
-int ConnectSocket = kInvalidSocket;
+// Holds kInvalid whenever no connection is up, so that a stray call never reaches a socket that
+// has been closed and perhaps handed out again. A connection that is up also holds the one
+// start-up of the socket library that its Stop balances.
+socket_layer::Handle ConnectSocket = socket_layer::kInvalid;
 
 }  // namespace
 
@@ -45,7 +41,7 @@ void Client::SetServer(const char* host, const char* port) {
 }
 
 bool Client::Start() {
-    if (ConnectSocket != kInvalidSocket) {
+    if (ConnectSocket != socket_layer::kInvalid) {
         std::printf("Already connected!\n");
         return false;
     }
@@ -53,79 +49,57 @@ bool Client::Start() {
         std::printf("No server given!\n");
         return false;
     }
-
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_protocol = IPPROTO_TCP;
-    addrinfo* result = nullptr;
-    const int iResult = getaddrinfo(szServerName, TcpPort, &hints, &result);
-    if (iResult != 0) {
-        std::printf("getaddrinfo failed: %d\n", iResult);
+    const int started = socket_layer::startup();
+    if (started != 0) {
+        std::printf("WSAStartup failed: %d\n", started);
         return false;
     }
-
     // One name may stand for several addresses (localhost as ::1 and 127.0.0.1, a dual-stack
     // server) and the server need listen on only one of them, so an address that refuses, or
     // whose family this machine cannot make a socket for, is no reason to give up.
-    bool socketMade = false;
-    int socketError = 0;
-    for (const addrinfo* ptr = result; ptr != nullptr && ConnectSocket == kInvalidSocket;
-         ptr = ptr->ai_next) {
-        const int candidate = socket(ptr->ai_family, ptr->ai_socktype, ptr->ai_protocol);
-        if (candidate == kInvalidSocket) {
-            socketError = errno;
-            continue;
-        }
-        socketMade = true;
-        if (connect(candidate, ptr->ai_addr, ptr->ai_addrlen) == 0) {
-            ConnectSocket = candidate;
-        } else {
-            close(candidate);
-        }
-    }
-    freeaddrinfo(result);
-
-    if (ConnectSocket == kInvalidSocket) {
-        if (socketMade) {
+    const socket_layer::Connected connected = socket_layer::connectTo(szServerName, TcpPort);
+    switch (connected.outcome) {
+        case socket_layer::Connected::Up:
+            ConnectSocket = connected.socket;
+            return true;
+        case socket_layer::Connected::NotResolved:
+            std::printf("getaddrinfo failed: %d\n", connected.code);
+            break;
+        case socket_layer::Connected::NoSocket:
+            std::printf("Error at socket(): %d\n", connected.code);
+            break;
+        case socket_layer::Connected::Refused:
             std::printf("Unable to connect to server!\n");
-        } else {
-            std::printf("Error at socket(): %d\n", socketError);
-        }
-        return false;
+            break;
     }
-    return true;
+    socket_layer::cleanup();
+    return false;
 }
 
 void Client::Stop() {
-    if (ConnectSocket == kInvalidSocket) {
+    if (ConnectSocket == socket_layer::kInvalid) {
         return;
     }
-    if (shutdown(ConnectSocket, SHUT_WR) == -1) {
-        std::printf("shutdown failed: %d\n", errno);
+    if (!socket_layer::shutdownSending(ConnectSocket)) {
+        std::printf("shutdown failed: %d\n", socket_layer::lastError());
     }
-    // close() releases the descriptor even when it reports an error, so it is never retried.
-    close(ConnectSocket);
-    ConnectSocket = kInvalidSocket;
+    socket_layer::close(ConnectSocket);
+    ConnectSocket = socket_layer::kInvalid;
+    socket_layer::cleanup();
 }
 
 bool Client::Send(char* szMsg) {
-    if (ConnectSocket == kInvalidSocket) {
+    if (ConnectSocket == socket_layer::kInvalid) {
         return false;
     }
     const std::size_t length = std::strlen(szMsg);
     std::size_t sent = 0;
-    // A signal may cut a blocking send short, after part of the text or before any of it; the
-    // rest still has to go. An empty text still makes its one send call, so that a broken
-    // connection shows. MSG_NOSIGNAL turns a closed peer into EPIPE instead of a SIGPIPE that
-    // would end the program, without touching the process's signal dispositions.
+    // A send may take part of the text; the rest still has to go. An empty text still makes its
+    // one send call, so that a broken connection shows.
     do {
-        const ssize_t count = send(ConnectSocket, szMsg + sent, length - sent, MSG_NOSIGNAL);
+        const long count = socket_layer::sendOnce(ConnectSocket, szMsg + sent, length - sent);
         if (count == -1) {
-            if (errno == EINTR) {
-                continue;
-            }
-            std::printf("send failed: %d\n", errno);
+            std::printf("send failed: %d\n", socket_layer::lastError());
             Stop();
             return false;
         }
@@ -135,11 +109,11 @@ bool Client::Send(char* szMsg) {
 }
 
 bool Client::Recv() {
-    if (ConnectSocket == kInvalidSocket) {
+    if (ConnectSocket == socket_layer::kInvalid) {
         return false;
     }
     char recvbuf[kRecvMax];
-    const ssize_t received = recv(ConnectSocket, recvbuf, kRecvMax, 0);
+    const long received = socket_layer::receiveOnce(ConnectSocket, recvbuf, kRecvMax);
     if (received <= 0) {
         return false;
     }

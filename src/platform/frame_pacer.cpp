@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "cat/chart.h"
-#include "posix/deadline.h"
+#include "long_wait.h"
 
 namespace platform {
 
@@ -20,8 +20,8 @@ FramePacer::SpacingAfter FramePacer::fixed(Clock::duration spacing) {
 FramePacer::FramePacer(SpacingAfter spacing_after)
     : FramePacer(
           std::move(spacing_after), [] { return Clock::now(); },
-          // A wait the window's busy pointer sees (posix::LongWaitNotice).
-          [](Clock::duration d) { posix::sleepUntil(Clock::now() + d); }) {}
+          // A wait the window's busy pointer sees (LongWait).
+          [](Clock::duration d) { LongWait::sleepUntil(Clock::now() + d); }) {}
 
 FramePacer::FramePacer(SpacingAfter spacing_after, Now now, Wait wait)
     : spacing_after_(std::move(spacing_after)), now_(std::move(now)), wait_(std::move(wait)) {}

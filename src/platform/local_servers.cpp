@@ -22,23 +22,12 @@
 #include <map>
 #include <sstream>
 
+#include "known_servers.h"
 #include "posix/unique_fd.h"
 #include "proc_descriptors.h"
 
 namespace platform {
 namespace {
-
-struct KnownServer {
-    std::uint16_t port;
-    const char* name;     // the line's name
-    const char* program;  // its command name, as /proc shows it
-    const char* label;    // how the operator knows it
-};
-
-constexpr std::array<KnownServer, 2> kKnownServers{{
-    {4532, "rigctld://127.0.0.1", "rigctld", "rigctld (Hamlib)"},
-    {12345, "flrig://127.0.0.1", "flrig", "flrig"},
-}};
 
 // The table prints each 32-bit word of an address as the number the machine holds in memory.
 bool parseWord(const std::string& hex, std::uint32_t& out) {
@@ -188,29 +177,13 @@ std::vector<LocalServer> findLocalServers() {
     for (const KnownServer& known : kKnownServers) {
         if (!inodes.count(known.port)) continue;
         const std::string program = programs.count(known.port) ? programs[known.port] : "";
-        const QString label = QString::fromUtf8(known.label);
-        QString description;
-        if (program == known.program) {
-            description = QCoreApplication::translate("LocalServers", "%1 on this machine, port %2")
-                              .arg(label)
-                              .arg(known.port);
-        } else {
-            const QString who = program.empty()
-                                    ? QCoreApplication::translate("LocalServers", "a program")
-                                    : QString::fromStdString(program);
-            description = QCoreApplication::translate(
-                              "LocalServers", "%1 on this machine, port %2, where %3 listens")
-                              .arg(who)
-                              .arg(known.port)
-                              .arg(label);
-        }
-        servers.push_back({known.name, description.toStdString()});
+        servers.push_back(localServerEntry(known, program));
     }
 #endif
     return servers;
 }
 
-std::string sharingNameOf(pid_t pid, const std::string& program) {
+std::string sharingNameOf(std::int64_t pid, const std::string& program) {
 #ifdef __linux__
     const KnownServer* known = nullptr;
     for (const KnownServer& server : kKnownServers) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/line_factory.h"
-#include "posix/deadline.h"
+#include "long_wait.h"
 
 namespace platform {
 
@@ -26,10 +26,10 @@ void Port::setBusyNotice(std::chrono::milliseconds after, std::function<void()> 
 template <typename Call>
 auto Port::watched(Call call) {
     if (!busy_begin_) return call();
-    const posix::LongWaitNotice notice(posix::Clock::now() + busy_after_, busy_begin_);
+    const LongWait notice(LongWait::Clock::now() + busy_after_, busy_begin_);
     // Also when the call throws: a busy pointer must not outlive the wait.
     struct End {
-        const posix::LongWaitNotice& notice;
+        const LongWait& notice;
         const std::function<void()>& end;
         ~End() {
             if (notice.given() && end) end();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSerialPort>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -114,12 +115,17 @@ QString uncheckedNote(const HolderCheck& check) {
 
 }  // namespace
 
-SerialLine::SerialLine() {
+// The open device: Qt's serial port.
+struct SerialLine::Device {
+    QSerialPort port;
+};
+
+SerialLine::SerialLine() : device_(std::make_unique<Device>()) {
     // The radio's CAT line: 8N2, no handshake. These hold for every later open.
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::TwoStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
+    device_->port.setDataBits(QSerialPort::Data8);
+    device_->port.setParity(QSerialPort::NoParity);
+    device_->port.setStopBits(QSerialPort::TwoStop);
+    device_->port.setFlowControl(QSerialPort::NoFlowControl);
 }
 
 SerialLine::~SerialLine() { SerialLine::close(); }
@@ -128,9 +134,9 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
     if (isOpen()) {
         return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
     }
-    port_.clearError();
-    port_.setPortName(name);
-    if (!port_.setBaudRate(baud_rate)) {
+    device_->port.clearError();
+    device_->port.setPortName(name);
+    if (!device_->port.setBaudRate(baud_rate)) {
         return {LineError::SettingsRefused,
                 QCoreApplication::translate("Line", "the baud rate is not valid")};
     }
@@ -145,18 +151,18 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
     const HolderCheck holders = checkDeviceHolders(QFile::encodeName(device).toStdString());
     if (std::optional<LineResult> held = heldByAnother(holders)) return *held;
     // Write only: the panel never reads, and an unread input buffer should not grow.
-    if (!port_.open(QIODevice::WriteOnly)) {
-        LineResult failure = openFailure(port_);
-        port_.clearError();
+    if (!device_->port.open(QIODevice::WriteOnly)) {
+        LineResult failure = openFailure(device_->port);
+        device_->port.clearError();
         return failure;
     }
     // Many CAT interfaces key the transmitter or reset on DTR/RTS: both stay down unless asked
     // for (an interface powered from them). Lines that have no modem signals (a
     // pseudo-terminal) refuse this, which is harmless.
     const ControlLines lines = controlLines();
-    port_.setDataTerminalReady(lines.dtr);
-    port_.setRequestToSend(lines.rts);
-    port_.clearError();
+    device_->port.setDataTerminalReady(lines.dtr);
+    device_->port.setRequestToSend(lines.rts);
+    device_->port.clearError();
     last_write_ = std::nullopt;
     LineResult opened;
     opened.note = uncheckedNote(holders);
@@ -164,16 +170,16 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
 }
 
 void SerialLine::close() {
-    if (port_.isOpen()) {
+    if (device_->port.isOpen()) {
         // Closing restores the settings the line had before, at once: a frame still on its way
         // would finish at another rate or framing, and the radio would read garbage.
         waitForLastFrame();
-        port_.setDataTerminalReady(false);
-        port_.setRequestToSend(false);
-        port_.close();
+        device_->port.setDataTerminalReady(false);
+        device_->port.setRequestToSend(false);
+        device_->port.close();
     }
     last_write_ = std::nullopt;
-    port_.clearError();
+    device_->port.clearError();
 }
 
 std::chrono::microseconds SerialLine::wireTime(std::size_t bytes, std::int32_t baud_rate) {
@@ -193,7 +199,7 @@ void SerialLine::waitForLastFrame() {
     // takes the bytes in the bus's frames and its drain does not count its own buffer, so the
     // settle time comes on top.
     const std::chrono::microseconds wire =
-        wireTime(last_write_->bytes, port_.baudRate()) + kCloseSettle;
+        wireTime(last_write_->bytes, device_->port.baudRate()) + kCloseSettle;
     Clock::time_point until = last_write_->at + wire;
     if (drainOutput(limit)) {
         // The driver still held bytes: the last of them may have just gone to the adapter.
@@ -207,7 +213,7 @@ bool SerialLine::drainOutput(std::chrono::steady_clock::time_point limit) {
 #ifdef Q_OS_UNIX
     // tcdrain() would wait without a limit; the driver's count of bytes still queued is asked
     // instead, until it is empty or the limit passes.
-    const int fd = static_cast<int>(port_.handle());
+    const int fd = static_cast<int>(device_->port.handle());
     bool had_queued = false;
     for (;;) {
         int queued = 0;
@@ -217,20 +223,20 @@ bool SerialLine::drainOutput(std::chrono::steady_clock::time_point limit) {
         posix::sleepUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
     }
 #else
-    port_.flush();
+    device_->port.flush();
     (void)limit;
     return false;
 #endif
 }
 
-bool SerialLine::isOpen() const { return port_.isOpen(); }
+bool SerialLine::isOpen() const { return device_->port.isOpen(); }
 
-QString SerialLine::name() const { return port_.portName(); }
+QString SerialLine::name() const { return device_->port.portName(); }
 
-std::int32_t SerialLine::baudRate() const { return port_.baudRate(); }
+std::int32_t SerialLine::baudRate() const { return device_->port.baudRate(); }
 
 LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!port_.isOpen()) {
+    if (!device_->port.isOpen()) {
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     }
 #if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
@@ -250,7 +256,7 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
     // that the driver still queues must stay (they were reported sent), and only this frame is
     // to be given up. A frame that times out has, as a rule, not a byte in the driver's queue:
     // the queue was full before it.
-    const int fd = static_cast<int>(port_.handle());
+    const int fd = static_cast<int>(device_->port.handle());
     const posix::Clock::time_point deadline =
         posix::Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     std::size_t done = 0;
@@ -291,30 +297,30 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
 #endif
 
 LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size) {
-    port_.clearError();
+    device_->port.clearError();
     const auto length = static_cast<qint64>(size);
-    if (port_.write(reinterpret_cast<const char*>(data), length) != length) {
-        LineResult failure{LineError::WriteFailed, port_.errorString()};
-        port_.clear(QSerialPort::Output);
-        port_.clearError();
+    if (device_->port.write(reinterpret_cast<const char*>(data), length) != length) {
+        LineResult failure{LineError::WriteFailed, device_->port.errorString()};
+        device_->port.clear(QSerialPort::Output);
+        device_->port.clearError();
         return failure;
     }
     const QDeadlineTimer deadline(kWriteTimeoutMs);
-    while (port_.bytesToWrite() > 0) {
+    while (device_->port.bytesToWrite() > 0) {
         const auto left_ms = static_cast<int>(deadline.remainingTime());
-        if (left_ms > 0 && port_.waitForBytesWritten(left_ms)) {
+        if (left_ms > 0 && device_->port.waitForBytesWritten(left_ms)) {
             continue;
         }
-        const QSerialPort::SerialPortError error = port_.error();
+        const QSerialPort::SerialPortError error = device_->port.error();
         LineResult failure =
             (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
                 ? LineResult{LineError::Timeout,
                              QCoreApplication::translate("Line", "write timed out"), true}
-                : LineResult{LineError::WriteFailed, port_.errorString(), true};
+                : LineResult{LineError::WriteFailed, device_->port.errorString(), true};
         // Here the frame cannot be told apart from what the driver queues before it: drop all,
         // so a command the operator was told had failed never goes out later.
-        port_.clear(QSerialPort::Output);
-        port_.clearError();
+        device_->port.clear(QSerialPort::Output);
+        device_->port.clearError();
         return failure;
     }
     return {};

@@ -15,7 +15,7 @@
 #include "ui/MyForm1.h"
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Commands come on standard input; Qt reads no command line.
     int qt_argc = argc > 0 ? 1 : 0;
     QApplication app(qt_argc, argv);

@@ -7,7 +7,9 @@
 // Calls come from one thread at a time. Sockets block and carry no time-out: Start waits for
 // name resolution and the connect, Send until the system has taken every byte, Recv until bytes
 // arrive or the peer closes. Each failure prints one line on standard output (printf); the numbers
-// printed are errno, or the resolver's code for a failed getaddrinfo. Nothing raises.
+// printed are errno (WSAGetLastError() on Windows), or the resolver's code for a failed
+// getaddrinfo. Nothing raises. On Windows each connection holds one start-up of the socket
+// library (WSAStartup), which its Stop, or the failing Start, balances with WSACleanup.
 //
 // Calling order: SetServer, then Start; any mix of Send and Recv; then Stop. Outside a
 // connection (before Start, after a failed Start, after Stop, after a failed Send) Send and Recv

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <sys/types.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,8 @@ namespace platform {
 
 // A process of this machine that has a device open.
 struct DeviceHolder {
-    pid_t pid = 0;
-    std::string program;  // its command name (/proc/PID/comm), empty where unreadable
+    std::int64_t pid = 0;  // the system's process number
+    std::string program;   // its command name (/proc/PID/comm), empty where unreadable
 };
 
 // The processes that have the character device at `device_path` open, as far as this user may

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <sys/types.h>
+#include <cstdint>
 
 #include <cstdint>
 #include <string>
@@ -39,6 +39,6 @@ std::vector<LocalServer> findLocalServers();
 // name `program`) listening on this machine where 127.0.0.1 reaches it: "rigctld://127.0.0.1",
 // with ":PORT" when it listens elsewhere than its default port. Empty for any other program, or
 // where its descriptors may not be read. Linux; elsewhere empty.
-std::string sharingNameOf(pid_t pid, const std::string& program);
+std::string sharingNameOf(std::int64_t pid, const std::string& program);
 
 }  // namespace platform

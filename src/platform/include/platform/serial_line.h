@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSerialPort>
 #include <QString>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/line.h"
@@ -23,9 +23,9 @@ public:
     SerialLine(const SerialLine&) = delete;
     SerialLine& operator=(const SerialLine&) = delete;
 
-    // Opens `name` (a short name such as ttyUSB0 or a full path such as /dev/pts/7) at
-    // `baud_rate`. Fails with AccessRefused when another program holds the port or access is
-    // denied, and with NotFound for a port that does not exist.
+    // Opens `name` (a short name such as ttyUSB0 or COM3, or a full path such as /dev/pts/7 or
+    // \\.\COM12) at `baud_rate`. Fails with AccessRefused when another program holds the port
+    // or access is denied, and with NotFound for a port that does not exist.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
     // Waits until the last frame has left the line (the driver's queue drained, and the frame's
     // wire time and kCloseSettle since it was written or drained), at most kWriteTimeoutMs, then
@@ -46,6 +46,8 @@ public:
     // Whether a time-out drops everything still queued, as Qt's own write path does (it cannot
     // tell this frame's bytes from earlier ones), rather than only the frame that timed out. Qt's
     // path is the one for systems other than Unix; TESSALY_QT_WRITE_PATH takes it on Unix too.
+    // Windows' own line (serial_line_windows.cpp) cannot either: its driver's queue is purged
+    // whole.
 #if defined(Q_OS_UNIX) && !defined(TESSALY_QT_WRITE_PATH)
     static constexpr bool kTimeoutDropsQueue = false;
 #else
@@ -65,11 +67,14 @@ private:
     // Waits until the driver has sent what it queues, or `limit`; whether it still held bytes.
     bool drainOutput(std::chrono::steady_clock::time_point limit);
 
-    // The two ways write() goes; on Unix both are compiled, whichever one runs.
-    LineResult writeToDescriptor(const std::uint8_t* data, std::size_t size);  // Unix only
+    // The two ways write() goes on Unix; both are compiled, whichever one runs.
+    LineResult writeToDescriptor(const std::uint8_t* data, std::size_t size);
     LineResult writeThroughQt(const std::uint8_t* data, std::size_t size);
 
-    QSerialPort port_;
+    // The open device, as each system's file holds it: QSerialPort (serial_line.cpp), a Win32
+    // communications handle (serial_line_windows.cpp).
+    struct Device;
+    std::unique_ptr<Device> device_;
     // When the last write since Open ended, and how many bytes it carried.
     struct LastWrite {
         std::chrono::steady_clock::time_point at;

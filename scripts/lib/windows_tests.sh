@@ -1,0 +1,322 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program's tests under wine64, as scripts/windows.sh runs them:
+#   windows_tests.sh BUILD SDK SETUP PORTABLE
+# Everything runs in a private wine prefix (BUILD/wine) and a private X server; COM ports are
+# mapped only through that prefix's registry (HKLM\Software\Wine\Ports) to pseudo-terminals of
+# the virtual radio, which runs on Linux. Each step says what it checks and how long it took.
+set -euo pipefail
+build=$1
+sdk=$2
+setup=$3
+portable=$4
+src=$(cd "$(dirname "$0")/../.." && pwd)
+
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+work=$build/wine-tests
+rm -rf "$work"
+mkdir -p "$work"
+step() { echo "== windows $(date -u +%T) $*"; }
+fail() {
+  echo "windows: FAILED: $*" >&2
+  exit 1
+}
+winpath() { echo "Z:${1//\//\\}"; }
+
+# Until a program started in the background has printed its first line into `file` (5 s at most).
+wait_for_first_line() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return
+    sleep 0.05
+  done
+}
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  "$wineserver" -k 2>/dev/null || true
+}
+trap cleanup EXIT
+
+started=$(date +%s)
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  step "a wine prefix of its own: $WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  "$wine" wineboot --init >/dev/null 2>&1
+fi
+# Test output on standard error rather than the debugger's channel; a crash ends the program
+# rather than waiting at a dialog; offscreen text in DejaVu.
+"$wine" reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\dejavu' /f \
+  >/dev/null 2>&1
+"$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
+"$wineserver" -w
+
+# The tests' programs load Qt from the SDK; the installed and portable programs bring their own.
+sdk_path="Z:$sdk/bin"
+
+step "unit tests under wine (ctest)"
+t=$(date +%s)
+WINEPATH=$sdk_path ctest --test-dir "$build" --output-on-failure --timeout 300 ||
+  fail "the unit tests under wine"
+echo "windows: unit tests took $(($(date +%s) - t)) s"
+
+# The virtual radio (Linux) at `rate`, on a pseudo-terminal wine knows as COM42.
+rig=$src/build-tests/tessaly-virtual-rig
+if [ ! -x "$rig" ]; then
+  step "the virtual radio for Linux (tests preset)"
+  (cd "$src" && cmake --preset tests >/dev/null && cmake --build --preset tests --target tessaly-virtual-rig)
+fi
+rig_pid=
+start_rig() {
+  local rate=$1 log=$2
+  "$rig" --baud "$rate" >"$log" 2>&1 &
+  rig_pid=$!
+  pids+=("$rig_pid")
+  wait_for_first_line "$log"
+  local pty
+  pty=$(head -n 1 "$log")
+  [ -c "$pty" ] || fail "the virtual radio did not start: $(cat "$log")"
+  "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM42 /d "$pty" /f >/dev/null 2>&1
+  # The prefix maps its ports when its server starts.
+  "$wineserver" -w
+}
+# Stops the radio once it has taken `count` frames (the last may still be on its way through the
+# pseudo-terminal when the program that sent it ends), or after 5 s.
+stop_rig() {
+  local log=$1 count=${2:-0}
+  for _ in $(seq 100); do
+    [ "$(grep -cE '^[0-9:.]+  ([0-9A-F]{2} ){4}[0-9A-F]{2}  ' "$log" || true)" -ge "$count" ] && break
+    sleep 0.05
+  done
+  kill -INT "$rig_pid" 2>/dev/null || true
+  wait "$rig_pid" 2>/dev/null || true
+}
+# The frames the radio took, in order, as "XX XX XX XX XX"; fails on a frame the line garbled
+# or a warning of the radio's.
+frames_taken() {
+  local log=$1
+  if grep -qiE 'garbl|garbage|warning' "$log"; then
+    fail "the virtual radio saw a fault on the line: $(grep -iE 'garbl|garbage|warning' "$log")"
+  fi
+  sed -nE 's/^[0-9:.]+  (([0-9A-F]{2} ){4}[0-9A-F]{2})  .*/\1/p' "$log"
+}
+
+for rate in 4800 9600 38400; do
+  step "the serial line and the panel on COM42 at $rate baud, frames checked at the radio"
+  t=$(date +%s)
+  log=$work/rig-$rate.log
+  frames=$work/frames-$rate.txt
+  start_rig "$rate" "$log"
+  TESSALY_TEST_COM=COM42 TESSALY_TEST_BAUD=$rate TESSALY_TEST_FRAMES=$(winpath "$frames") \
+    WINEPATH=$sdk_path timeout 300 "$wine" "$build/windows_serial_tests.exe" >"$work/serial-$rate.out" 2>&1 ||
+    {
+      cat "$work/serial-$rate.out"
+      fail "the serial tests on COM42 at $rate baud"
+    }
+  [ -s "$frames" ] || fail "no frames were sent at $rate baud"
+  stop_rig "$log" "$(grep -c . "$frames")"
+  if ! diff <(tr -d '\r' <"$frames") <(frames_taken "$log") >"$work/frames-$rate.diff"; then
+    cat "$log" "$work/frames-$rate.diff"
+    fail "the radio did not get exactly the frames sent at $rate baud"
+  fi
+  echo "windows: $(wc -l <"$frames") frames at $rate baud reached the radio exactly ($(($(date +%s) - t)) s)"
+done
+
+# A pseudo-terminal whose other end reads nothing until told (SIGUSR1), then says how many bytes
+# had come, mapped as COM44; `holder_pid` is its process.
+holder_pid=
+start_holder() {
+  local out=$1
+  python3 -c '
+import fcntl, os, signal, sys, tty
+signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGUSR1])
+master, slave = os.openpty()
+tty.setraw(slave)
+print(os.ttyname(slave), flush=True)
+signal.sigwait([signal.SIGUSR1])
+fcntl.fcntl(master, fcntl.F_SETFL, os.O_NONBLOCK)
+pending = 0
+try:
+    while True:
+        pending += len(os.read(master, 65536))
+except BlockingIOError:
+    pass
+print("pending", pending, flush=True)' >"$out" &
+  holder_pid=$!
+  pids+=("$holder_pid")
+  wait_for_first_line "$out"
+  "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM44 /d "$(head -n 1 "$out")" /f >/dev/null 2>&1
+  "$wineserver" -w
+}
+# Runs the serial tests named by `filter` on COM44; prints the bytes that then reached the holder.
+on_stalled_port() {
+  local name=$1 filter=$2 out=$work/$1.txt
+  start_holder "$out"
+  TESSALY_TEST_STALLED_COM=COM44 WINEPATH=$sdk_path timeout 300 "$wine" \
+    "$build/windows_serial_tests.exe" --gtest_filter="$filter" >"$work/$name.out" 2>&1 || {
+    cat "$work/$name.out" >&2
+    fail "$name"
+  }
+  grep -q '\[  PASSED  \] 1 test' "$work/$name.out" || fail "the test for $name did not run"
+  kill -USR1 "$holder_pid"
+  wait "$holder_pid"
+  sed -n 's/^pending //p' "$out"
+}
+
+# A stalled line: a pseudo-terminal whose other end takes nothing (as a radio whose adapter stopped
+# taking bytes). The writes fill the queue, one times out and drops the whole queue: afterwards
+# nothing that was still queued reaches the radio.
+step "a stalled COM port: the write times out, nothing queued goes out later"
+t=$(date +%s)
+pending=$(on_stalled_port stalled '*Stalled*')
+# What the far end's line discipline had taken before the time-out has reached the far end (on a
+# cable: the radio); it holds 4095 bytes at most. Anything beyond was still queued on the way,
+# and a purged queue leaves nothing of that (left queued, about 20 KB more arrive here).
+[ -n "$pending" ] && [ "$pending" -le 4095 ] ||
+  fail "after the time-out $pending bytes were still on their way to the radio"
+echo "windows: a stalled COM port timed out and dropped its queue ($(($(date +%s) - t)) s)"
+
+# A port the system refuses, as Windows refuses one that another program has open: wine lets two
+# programs have a COM port, so here the port's device node is one that may not be opened (on a
+# file system mounted nodev, in a mount namespace of this test's own; root only).
+if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
+  step "a COM port the system refuses: \"Port isn't free\""
+  log=$work/rig-refused.log
+  start_rig 4800 "$log"
+  pty=$(head -n 1 "$log")
+  read -r major minor < <(stat -c '%t %T' "$pty")
+  refused=$work/refused
+  mkdir -p "$refused"
+  "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM43 /d "$refused/port" /f >/dev/null 2>&1
+  "$wineserver" -w
+  TESSALY_TEST_REFUSED_COM=COM43 WINEPATH=$sdk_path unshare -m --propagation private bash -c '
+    set -e
+    mount -t tmpfs -o nodev tmpfs "$1"
+    mknod "$1/port" c "$2" "$3"
+    timeout 300 "$4" "$5" --gtest_filter="*Refuses*"
+    "$6" -k 2>/dev/null || true' _ "$refused" "$((16#$major))" "$((16#$minor))" "$wine" \
+    "$build/windows_serial_tests.exe" "$wineserver" >"$work/refused.out" 2>&1 ||
+    {
+      cat "$work/refused.out"
+      fail "a refused COM port"
+    }
+  grep -q '\[  PASSED  \] 2 tests' "$work/refused.out" || {
+    cat "$work/refused.out"
+    fail "the refused port's tests did not both run"
+  }
+  stop_rig "$log"
+  echo "windows: a refused COM port is \"Port isn't free\""
+else
+  echo "windows: skipped the refused COM port (needs root for a mount namespace)"
+fi
+
+# The real window with the windows platform plugin on a private X server, from the installed
+# layout (no SDK on the path): it comes up, and the console's Ctrl+C ends it as File > Exit does.
+display=
+for n in $(seq 490 499); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=:$n
+    break
+  fi
+done
+[ -n "$display" ] || fail "no free X display among :490 to :499"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.05
+done
+export DISPLAY=$display
+
+step "the window under Xvfb (windows plugin), driven to COM42 at 4800 baud"
+t=$(date +%s)
+log=$work/rig-window.log
+start_rig 4800 "$log"
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f >/dev/null 2>&1
+"$wineserver" -w
+printf '%s\n' "type comboBox1 COM42" "type comboBoxBaudRate 4800" "press btnOpenComPort" \
+  "text textBox1" "press btnRigModeFm" "press btnRigSplitOn" "press btnCloseComPort" "quit" |
+  WINEPATH=$sdk_path timeout 120 "$wine" "$build/tessaly-demo.exe" >"$work/window.out" 2>&1 ||
+  {
+    cat "$work/window.out"
+    fail "the window under Xvfb"
+  }
+"$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
+stop_rig "$log" 2
+grep -q "ok Port is openned" "$work/window.out" || {
+  cat "$work/window.out"
+  fail "the window did not say the port is open"
+}
+[ "$(frames_taken "$log" | tr '\n' '/')" = "08 00 00 00 07/00 00 00 00 02/" ] || {
+  cat "$log"
+  fail "the window's presses did not reach the radio as FM and Split on"
+}
+echo "windows: the window on the windows plugin sent FM and Split on ($(($(date +%s) - t)) s)"
+
+step "the installed layout's tessaly.exe under Xvfb, started from a console and ended by Ctrl+C"
+# wine turns SIGINT to a program that shares a console into that console's Ctrl+C; the panel
+# takes it the way File > Exit goes, and the exit status is File > Exit's.
+"$wine" cmd /v:on /c "$(winpath "$build/stage/tessaly.exe") & echo exit status !errorlevel!" \
+  >"$work/panel.out" 2>&1 &
+console=$!
+pids+=("$console")
+# The panel's own process, by its command line (this build's path, as wine shows it).
+panel_line=$(winpath "$build/stage/tessaly.exe" | sed 's/[][\.*^$]/\\&/g')
+panel=
+for _ in $(seq 300); do
+  panel=$(pgrep -f -x "$panel_line" || true)
+  if [ -n "$panel" ] && xwininfo -root -tree 2>/dev/null | grep -q '"Orbeck - Tessaly"'; then
+    break
+  fi
+  panel=
+  sleep 0.1
+done
+[ -n "$panel" ] || fail "the window did not come up: $(cat "$work/panel.out")"
+kill -INT "$panel"
+for _ in $(seq 100); do
+  kill -0 "$console" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$console" 2>/dev/null && fail "Ctrl+C did not end the panel within 10 s"
+grep -q "exit status 0" "$work/panel.out" || fail "the panel did not end as File > Exit: $(cat "$work/panel.out")"
+echo "windows: the window came up on the windows plugin and Ctrl+C ended it as File > Exit"
+
+step "the installer: silent install, --version, silent uninstall"
+t=$(date +%s)
+programs="$WINEPREFIX/drive_c/Program Files/Tessaly"
+link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessaly.lnk"
+rm -rf "$programs"
+"$wine" "$setup" /S >"$work/setup.out" 2>&1 || fail "the installer: $(cat "$work/setup.out")"
+"$wineserver" -w
+[ -f "$programs/tessaly.exe" ] || fail "the installer put no tessaly.exe in $programs"
+[ -f "$link" ] || fail "the installer made no Start-menu entry ($link)"
+(cd "$build/stage" && find . -type f | sort) >"$work/staged.txt"
+(cd "$programs" && find . -type f ! -name uninstall.exe | sort) >"$work/installed.txt"
+diff "$work/staged.txt" "$work/installed.txt" || fail "the installer did not install exactly the stage"
+version=$("$wine" "$programs/tessaly.exe" --version | tr -d '\r')
+[ "$version" = "tessaly $(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')" ] ||
+  fail "the installed panel answered --version with \"$version\""
+"$wine" "$programs/uninstall.exe" /S >"$work/uninstall.out" 2>&1 || fail "the uninstaller"
+"$wineserver" -w
+for _ in $(seq 100); do
+  [ -e "$programs" ] || break
+  sleep 0.1
+done
+[ ! -e "$programs" ] || fail "the uninstaller left: $(cd "$programs" && find . | tr '\n' ' ')"
+[ ! -e "$link" ] || fail "the uninstaller left the Start-menu entry"
+echo "windows: installed, answered \"$version\", uninstalled without a trace ($(($(date +%s) - t)) s)"
+
+step "the portable archive: unpacked anywhere, it answers --version"
+rm -rf "$work/portable"
+mkdir -p "$work/portable"
+unzip -q "$portable" -d "$work/portable"
+version=$("$wine" "$work/portable/tessaly.exe" --version | tr -d '\r')
+[ "${version#tessaly }" != "$version" ] || fail "the portable panel answered \"$version\""
+echo "windows: the portable panel answered \"$version\""
+
+echo "windows: every test passed under wine in $(($(date +%s) - started)) s"

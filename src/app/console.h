@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Standard output and error go to the console the panel was started from, where the system does
+// not give a windowed program one of its own (Windows: console_windows.cpp); elsewhere they are
+// there already (console_posix.cpp). Output already sent to a file or pipe stays there.
+void useStartingConsole();

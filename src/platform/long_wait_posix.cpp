@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <utility>
+
+#include "long_wait.h"
+#include "posix/deadline.h"
+
+namespace platform {
+
+struct LongWait::Armed {
+    posix::LongWaitNotice notice;
+};
+
+LongWait::LongWait(Clock::time_point at, std::function<void()> notice)
+    : armed_(new Armed{posix::LongWaitNotice(at, std::move(notice))}) {}
+
+LongWait::~LongWait() = default;
+
+bool LongWait::given() const { return armed_->notice.given(); }
+
+void LongWait::sleepUntil(Clock::time_point deadline) { posix::sleepUntil(deadline); }
+
+}  // namespace platform
