@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <utility>
 
-#include "platform/line_factory.h"
 #include "long_wait.h"
+#include "platform/line_factory.h"
 
 namespace platform {
 

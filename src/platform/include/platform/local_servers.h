@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-
-#include <cstdint>
 #include <string>
 #include <vector>
 
