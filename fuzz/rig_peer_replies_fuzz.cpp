@@ -38,9 +38,13 @@ struct RigctldModel {
 RigctldModel rigctldModel(const std::string& command, const std::string& in) {
     using State = RigctldReplyReader::State;
     static const std::regex report("RPRT (-?)([0-9]{1,6})");
+    // send_cmd_rx's value line left open by a radio that sent nothing, ended by RPRT.
+    static const std::regex open_reply("Reply: RPRT (-?)([0-9]{1,6})");
+    const bool raw_values = command == "send_cmd_rx";
     RigctldModel model;
     std::size_t start = 0;
-    for (bool first = true;; first = false) {
+    bool first = true;
+    for (;;) {
         const std::size_t end = in.find('\n', start);
         const std::size_t line_end = end == std::string::npos ? in.size() : end;
         // Too long a line, or too long an answer, whether or not it ended.
@@ -52,21 +56,33 @@ RigctldModel rigctldModel(const std::string& command, const std::string& in) {
         }
         if (end >= RigctldReplyReader::kMaxAnswerBytes) return {State::NotRigctld, 0};
         std::string line = in.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // Text: no control characters but tab and CR (bytes above 127 may be UTF-8).
-        for (const char c : line) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if (u < 128 && std::iscntrl(u) && c != '\t' && c != '\r') return {State::NotRigctld, 0};
+        // Text: no control characters but tab and CR (bytes above 127 may be UTF-8); only
+        // send_cmd_rx's values after its first line carry the radio's bytes as they came.
+        if (first || !raw_values) {
+            for (const char c : line) {
+                const unsigned char u = static_cast<unsigned char>(c);
+                if (u < 128 && std::iscntrl(u) && c != '\t' && c != '\r') {
+                    return {State::NotRigctld, 0};
+                }
+            }
         }
         std::smatch m;
+        if (!first && raw_values && std::regex_match(line, m, open_reply)) {
+            const int value = std::stoi(m[2].str());
+            return {State::Done, m[1].length() ? -value : value};
+        }
         if (std::regex_match(line, m, report)) {
             const int value = std::stoi(m[2].str());
+            // A success before the answer began is left over from something else.
+            if (first && value == 0) continue;
             return {State::Done, m[1].length() ? -value : value};
         }
         if (first && line != command + ":" && line.rfind(command + ": ", 0) != 0) {
             return {State::NotRigctld, 0};
         }
-        start = end + 1;
+        first = false;
     }
 }
 
