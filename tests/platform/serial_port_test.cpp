@@ -66,7 +66,7 @@ TEST(SerialPort, WritesTheBytesInOrderAndReopensAfterClose) {
 
 TEST(SerialPort, TellsAMissingPort) {
     Port port;
-    EXPECT_EQ(port.open(QStringLiteral("/dev/tessaly-no-such-port"), 4800).error,
+    EXPECT_EQ(port.open(QStringLiteral("/dev/tessaly-no-such-port-serial"), 4800).error,
               LineError::NotFound);
     EXPECT_FALSE(port.isOpen());
 }

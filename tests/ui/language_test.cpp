@@ -168,13 +168,17 @@ TEST_P(InLanguage, WindowSpeaksTheLanguage) {
 }
 
 TEST_P(InLanguage, FailuresAreReportedInTheLanguageAndFramesStayTheSame) {
-    typePort(QStringLiteral("/dev/tessaly-no-such-port"));
+    // A name of this case's own: Qt takes a port's lock file before it looks for the device, so
+    // cases opening the same missing name at once would find it "busy".
+    const QString missing = QStringLiteral("/dev/tessaly-no-such-port-%1-%2")
+                                .arg(QString::fromLatin1(GetParam()))
+                                .arg(QCoreApplication::applicationPid());
+    typePort(missing);
     press("btnOpenComPort");
-    EXPECT_EQ(status(),
-              inThisLanguage({nullptr, "Can't open /dev/tessaly-no-such-port: no such port",
-                              "/dev/tessaly-no-such-port lässt sich nicht öffnen: diesen "
-                              "Port gibt es nicht",
-                              "/dev/tessaly-no-such-port を開けません: そのポートはありません"}));
+    EXPECT_EQ(status(), inThisLanguage({nullptr, "Can't open NAME: no such port",
+                                        "NAME lässt sich nicht öffnen: diesen Port gibt es nicht",
+                                        "NAME を開けません: そのポートはありません"})
+                            .replace(QStringLiteral("NAME"), missing));
     press("btnRigModeFm");
     EXPECT_EQ(status(), inThisLanguage({nullptr, "Port Not Opened", "Port nicht geöffnet",
                                         "ポートが開いていません"}));
