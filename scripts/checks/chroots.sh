@@ -105,7 +105,7 @@ job_trixie() {
   # The tests that need other programs, on the package's own build (obj-*), against Debian 13's
   # Hamlib and flrig. The lists are the test command's, less what Debian 13 names otherwise.
   step "the other programs the tests drive, from Debian 13"
-  apt_install "$dir" $(sed 's/#.*//' "$src"/scripts/packages/{cat-peers,desktop,network-line}.txt) \
+  apt_install "$dir" $(sed 's/#.*//' "$src"/scripts/packages/{cat-peers,desktop,network-line,network-faults}.txt) \
     weston qt6-wayland libhamlib-utils >/dev/null
   in_chroot "$dir" sh -c 'dpkg-query -W -f "\${Package} \${Version}\n" libhamlib-utils flrig ser2net weston'
   # The build looks for ser2net when it is configured: again, now that it is there.

@@ -225,10 +225,22 @@ TEST(FlrigGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
 }
 
+// The first number of `flrig --version` ("Version: 1.4.7").
+int flrigMajorVersion() {
+    ChildProcess version("/usr/bin/flrig", {"--version"});
+    const auto line = version.readLine(std::chrono::seconds(10));
+    version.waitExit(std::chrono::seconds(5));
+    const std::string head = "Version: ";
+    if (!line || line->rfind(head, 0) != 0) return 0;
+    return std::stoi(line->substr(head.size()));
+}
+
 // A frame whose call went out but got no answer within the write's limit: the panel cannot tell
 // whether flrig will still write it, and says so. What the radio gets afterwards is what the text
 // warned of: the frame at most once, or (when flrig was only waiting for a silent radio, its
-// poll holding the line past the limit) exactly once, once flrig gives up waiting.
+// poll holding the line past the limit) exactly once, once flrig gives up waiting. flrig 2 does
+// not hold a frame behind a poll of a silent radio: there every press is answered in time and
+// reaches the radio once, as its text says.
 TEST(FlrigTimesOut, APressSaysTheFrameMayStillReachTheRadioAndItDoesAtMostOnce) {
     E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
     E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
@@ -248,6 +260,7 @@ TEST(FlrigTimesOut, APressSaysTheFrameMayStillReachTheRadioAndItDoesAtMostOnce) 
         // The press may still find flrig between two polls: then it goes through, and the
         // next round tries again.
         bool timed_out = false;
+        const bool must_time_out = c.stop_flrig || flrigMajorVersion() < 2;
         for (int round = 0; round < 5 && !timed_out; ++round) {
             ASSERT_EQ(panel.open(radio.flrig->name()), "Port is openned");
             stopped.signal(SIGSTOP);
@@ -270,7 +283,9 @@ TEST(FlrigTimesOut, APressSaysTheFrameMayStillReachTheRadioAndItDoesAtMostOnce) 
             EXPECT_LE(arrived, timed_out ? c.most : 1) << answer;
             panel.press("btnCloseComPort");
         }
-        EXPECT_TRUE(timed_out) << "flrig answered every press in time";
+        if (must_time_out) {
+            EXPECT_TRUE(timed_out) << "flrig answered every press in time";
+        }
     }
 }
 
@@ -314,16 +329,6 @@ TEST(OpeningFlrig, EachFailureSaysWhyAndTheWindowGoesOn) {
     const auto report = nextPanelFrame(*radio.rig);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->bytes, "08 00 00 00 07");
-}
-
-// The first number of `flrig --version` ("Version: 1.4.7").
-int flrigMajorVersion() {
-    ChildProcess version("/usr/bin/flrig", {"--version"});
-    const auto line = version.readLine(std::chrono::seconds(10));
-    version.waitExit(std::chrono::seconds(5));
-    const std::string head = "Version: ";
-    if (!line || line->rfind(head, 0) != 0) return 0;
-    return std::stoi(line->substr(head.size()));
 }
 
 TEST(OpeningFlrig, AFreshFlrigWithoutATransceiverIsRefused) {
