@@ -32,6 +32,7 @@ public:
     void closeInput();
 
     void signal(int signal_number);
+    pid_t pid() const { return pid_; }
     // Its exit code once it has ended within `timeout` (128 + n when signal n ended it); none if
     // it still runs.
     std::optional<int> waitExit(std::chrono::milliseconds timeout);

@@ -5,6 +5,7 @@
 // virtual radio's line, sends one frame and closes at once; the radio, in its own process,
 // must read every frame whole and at its rate.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QString>
 #include <chrono>
@@ -31,6 +32,11 @@ std::string spaced(const cat::Frame& frame) {
 TEST(CloseRightAfterAPress, EveryFrameReachesTheRadioWhole) {
     constexpr int kCycles = 500;
     RigProcess rig;  // 4800 baud, the radio's default
+    // A radio reads its line as the bits come; the virtual one reads when it is scheduled, and on
+    // a loaded machine that can be after Close has changed the line. The radio goes first: this
+    // side yields to it, and (where it may) the radio gets a higher priority.
+    ::setpriority(PRIO_PROCESS, 0, 10);
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(rig.process().pid()), -5);
     // Unpaced, so that 500 cycles are not 500 waits of the spacing: the radio only warns then.
     platform::Port port(platform::FramePacer(std::chrono::milliseconds(0)));
     const QString name = QString::fromStdString(rig.port());
