@@ -34,9 +34,8 @@ TEST(CloseRightAfterAPress, EveryFrameReachesTheRadioWhole) {
     RigProcess rig;  // 4800 baud, the radio's default
     // A radio reads its line as the bits come; the virtual one reads when it is scheduled, and on
     // a loaded machine that can be after Close has changed the line. The radio goes first: this
-    // side yields to it, and (where it may) the radio gets a higher priority.
+    // side yields to it (and RigProcess raises the radio where it may).
     ::setpriority(PRIO_PROCESS, 0, 10);
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(rig.process().pid()), -5);
     // Unpaced, so that 500 cycles are not 500 waits of the spacing: the radio only warns then.
     platform::Port port(platform::FramePacer(std::chrono::milliseconds(0)));
     const QString name = QString::fromStdString(rig.port());
