@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rig_process.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <sstream>
@@ -41,9 +42,14 @@ RigProcess::RigProcess(std::vector<std::string> args) {
     args.push_back("--state-lines");
     process_ = std::make_unique<ChildProcess>(RIG_PATH, args);
     // The radio is hardware that takes its line's bytes as they come and stamps them then; the
-    // virtual one stamps them when it is scheduled. Where the system lets us (root), it goes
-    // before the programs it measures, so that a loaded machine does not move its stamps.
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(process_->pid()), -5);
+    // virtual one stamps them when it is scheduled. Where the system lets us (root), it is
+    // scheduled as soon as bytes come, before the programs it measures, so that a loaded machine
+    // does not move its stamps: a real-time priority (it only ever waits in poll), else a higher
+    // one.
+    const sched_param realtime{10};
+    if (::sched_setscheduler(process_->pid(), SCHED_FIFO, &realtime) != 0) {
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(process_->pid()), -5);
+    }
     const auto port = process_->readLine(kTimeout);
     const auto banner = process_->readLine(kTimeout);
     if (!port || !banner) throw std::runtime_error("the virtual rig did not start");
