@@ -8,11 +8,10 @@
 #include <cerrno>
 #include <chrono>
 #include <string_view>
-#include <thread>
 
-#include "cat/chart.h"
 #include "platform/network_line.h"
 #include "platform/tcp_connection.h"
+#include "tcp_delivery.h"
 
 namespace platform {
 namespace {
@@ -100,18 +99,14 @@ void FlrigLine::close() {
     fd_.reset();
     open_ = false;
     broken_.clear();
-    // next_frame_at_ stays: the radio does not see the close.
 }
 
 LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
     if (!open_)
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
-    if (next_frame_at_) std::this_thread::sleep_until(*next_frame_at_);
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     Call c = call("rig.cat_priority", flrigHexFrame(data, size), deadline, kWriteTimeoutMs);
-    // The frame's opcode is its last byte.
-    const auto spacing = cat::panel_spacing_after(size > 0 ? data[size - 1] : 0);
     LineResult result;
     switch (c.outcome) {
         case Call::Outcome::Failed:
@@ -133,10 +128,7 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
             break;
         case Call::Outcome::Answered: {
             const XmlRpcAnswer& answer = c.answer;
-            if (answer.kind == XmlRpcAnswer::Kind::Value && answer.value.isString("OK")) {
-                next_frame_at_ = Clock::now() + spacing;
-                return {};
-            }
+            if (answer.kind == XmlRpcAnswer::Kind::Value && answer.value.isString("OK")) return {};
             // flrig answers 0, and a refusal is a fault, without writing the frame.
             if (answer.kind == XmlRpcAnswer::Kind::Value &&
                 answer.value.type == XmlRpcValue::Type::Integer && answer.value.integer == 0) {
@@ -153,12 +145,8 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
             break;
         }
     }
-    // flrig may have the frame once the whole call reached it; the next frame keeps its
-    // distance from it in case it went out just now.
-    if (c.request_sent) {
-        result.may_still_arrive = true;
-        next_frame_at_ = Clock::now() + spacing;
-    }
+    // flrig may have the frame once the whole call reached it.
+    if (c.request_sent) result.may_still_arrive = true;
     return result;
 }
 
@@ -188,9 +176,7 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
     struct ResetAfter {
         posix::UniqueFd& fd;
         ~ResetAfter() {
-            const linger abort_now{1, 0};
-            ::setsockopt(fd.get(), SOL_SOCKET, SO_LINGER, &abort_now, sizeof abort_now);
-            fd.reset();
+            if (fd) abortConnection(fd.release());
         }
     } reset_after{fd_};
     const std::string request = xmlrpcRequest(host_.toStdString(), method, parameter);

@@ -13,6 +13,7 @@
 #include "platform/network_line.h"
 #include "platform/rigctld_reply.h"
 #include "platform/tcp_connection.h"
+#include "tcp_delivery.h"
 
 namespace platform {
 namespace {
@@ -28,10 +29,7 @@ QString reportText(int code) {
 // Ends the connection with a reset instead of an orderly close, so that nothing still queued in
 // it leaves later.
 void resetConnection(posix::UniqueFd& fd) {
-    if (!fd) return;
-    const linger abort_now{1, 0};
-    ::setsockopt(fd.get(), SOL_SOCKET, SO_LINGER, &abort_now, sizeof abort_now);
-    fd.reset();
+    if (fd) abortConnection(fd.release());
 }
 
 QString notRigctldText(const std::string& said) {

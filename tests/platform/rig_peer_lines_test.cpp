@@ -19,6 +19,7 @@
 
 #include "loopback_peer.h"
 #include "platform/flrig_line.h"
+#include "platform/port.h"
 #include "platform/rigctld_line.h"
 
 namespace platform {
@@ -493,10 +494,12 @@ TEST(FlrigLine, TheNextFrameKeepsItsSpacingFromFlrigsAnswer) {
         // The first frame held 80 ms, as behind a poll.
         FlrigScript flrig(opened({answer("<value>OK</value>", std::chrono::milliseconds(80)),
                                   answer("<value>OK</value>")}));
-        FlrigLine line;
-        ASSERT_TRUE(line.open(flrig.name(), 4800).ok());
-        ASSERT_TRUE(line.write(c.first, 5).ok());
-        ASSERT_TRUE(line.write(kFrame, sizeof kFrame).ok());
+        // Through the port object, whose spacing counts from the end of each write: flrig's
+        // answer.
+        platform::Port port;
+        ASSERT_TRUE(port.open(flrig.name(), 4800).ok());
+        ASSERT_TRUE(port.write(c.first, 5).ok());
+        ASSERT_TRUE(port.write(kFrame, sizeof kFrame).ok());
         const auto got = flrig.received(4);
         ASSERT_EQ(got.size(), 4u);
         EXPECT_GE(got[3].at - got[2].answered_at, c.spacing);

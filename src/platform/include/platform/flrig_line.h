@@ -42,10 +42,10 @@ public:
     QString name() const override { return name_; }
     std::int32_t baudRate() const override { return baud_rate_; }
 
-    // First waits until the frame before has had its spacing (cat::panel_spacing_after() of its
-    // opcode) since flrig answered it: flrig may have held that frame behind its own poll, so
-    // only its answer tells when it reached the radio. Then calls rig.cat_priority with the
-    // frame and waits for flrig's answer, within kWriteTimeoutMs. None is a Timeout and ends
+    // Calls rig.cat_priority with the frame and waits for flrig's answer, within
+    // kWriteTimeoutMs. flrig answers once it has written the frame, after its own poll, so the
+    // write returns when the frame reached the radio and the port object's spacing, counted from
+    // the end of each write, holds at the radio. None is a Timeout and ends
     // the session (a late answer would be taken for the next call's); 0 instead of "OK" means
     // flrig has lost its radio. Once the whole call has gone out, a failure is
     // may_still_arrive: flrig may have the frame. Before, the connection is reset and nothing
@@ -72,8 +72,6 @@ private:
     QString name_;
     std::int32_t baud_rate_ = 0;
     QString broken_;
-    // When the next frame may go: the spacing after the last one flrig took or may have taken.
-    std::optional<posix::Clock::time_point> next_frame_at_;
 };
 
 }  // namespace platform
