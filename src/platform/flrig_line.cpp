@@ -2,21 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/flrig_line.h"
 
-#include <sys/socket.h>
-
 #include <QCoreApplication>
-#include <cerrno>
 #include <chrono>
 #include <string_view>
 
 #include "platform/network_line.h"
 #include "platform/tcp_connection.h"
-#include "tcp_delivery.h"
 
 namespace platform {
 namespace {
-
-using posix::Clock;
 
 QString notFlrigText(const std::string& said) {
     const QString words = serverWords(said);
@@ -96,7 +90,7 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
 }
 
 void FlrigLine::close() {
-    fd_.reset();
+    connection_.close();
     open_ = false;
     broken_.clear();
 }
@@ -151,10 +145,7 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
 }
 
 LineResult FlrigLine::reconnect(Clock::time_point deadline, int timeout_ms) {
-    TcpConnection connection = connectTcp(host_, port_, deadline, timeout_ms);
-    if (!connection.fd) return connection.failure;
-    fd_ = std::move(connection.fd);
-    return {};
+    return connection_.connect(host_, port_, deadline, timeout_ms);
 }
 
 FlrigLine::Call FlrigLine::call(const std::string& method,
@@ -167,22 +158,20 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
     // closes first keeps the connection's remains for a minute (TIME_WAIT); on flrig's side they
     // would keep a restarted flrig from taking its port again. Nothing is lost by the reset: the
     // whole answer has been read.
-    fd_.reset();
+    connection_.close();
     const LineResult connected = reconnect(deadline, timeout_ms);
     if (!connected.ok()) {
         c.failure = connected;
         return c;
     }
     struct ResetAfter {
-        posix::UniqueFd& fd;
-        ~ResetAfter() {
-            if (fd) abortConnection(fd.release());
-        }
-    } reset_after{fd_};
+        TcpConnection& connection;
+        ~ResetAfter() { connection.abort(); }
+    } reset_after{connection_};
     const std::string request = xmlrpcRequest(host_.toStdString(), method, parameter);
-    const Sent sent = sendBefore(fd_.get(), reinterpret_cast<const std::uint8_t*>(request.data()),
-                                 request.size(), deadline);
-    if (sent.error != 0) {
+    const Sent sent = connection_.send(reinterpret_cast<const std::uint8_t*>(request.data()),
+                                       request.size(), deadline);
+    if (sent.error) {
         c.failure = {LineError::WriteFailed, errorText(sent.error)};
         return c;
     }
@@ -192,16 +181,17 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
     }
     c.request_sent = true;
     for (;;) {
-        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        const Received got = connection_.receive(buffer, sizeof buffer, deadline);
         if (got.timed_out) {
             c.outcome = Call::Outcome::TimedOut;
             return c;
         }
-        if (got.error != 0) {
+        if (got.error) {
             // A server that hung up after saying something is not flrig.
-            c.failure = {LineError::WriteFailed, got.error != EPIPE || c.response.said().empty()
-                                                     ? errorText(got.error)
-                                                     : notFlrigText(c.response.said())};
+            c.failure = {LineError::WriteFailed,
+                         got.error != serverEndedError() || c.response.said().empty()
+                             ? errorText(got.error)
+                             : notFlrigText(c.response.said())};
             return c;
         }
         switch (c.response.feed(buffer, got.count)) {
@@ -226,7 +216,7 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
 
 void FlrigLine::markBroken(const QString& detail) {
     broken_ = detail;
-    fd_.reset();
+    connection_.close();
 }
 
 }  // namespace platform

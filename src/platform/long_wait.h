@@ -10,7 +10,7 @@ namespace platform {
 
 // The notice that a call on the window's thread has been waiting long (the busy pointer), one file
 // per system: long_wait_posix.cpp on the waits of posix::pollUntil, long_wait_windows.cpp on the
-// sleeps here.
+// waits here.
 class LongWait {
 public:
     using Clock = std::chrono::steady_clock;
@@ -26,6 +26,12 @@ public:
 
     // Sleeps until `deadline`, as a wait that a LongWait of this thread sees.
     static void sleepUntil(Clock::time_point deadline);
+
+    // Calls `wait` until it returns true (what it waits for has come) or `deadline` passes, as a
+    // wait that a LongWait of this thread sees: `wait(until)` waits at most until `until`.
+    // Returns what `wait` last returned.
+    static bool waitUntil(Clock::time_point deadline,
+                          const std::function<bool(Clock::time_point until)>& wait);
 
     // What each system's file keeps of an armed notice.
     struct Armed;

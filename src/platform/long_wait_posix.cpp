@@ -20,4 +20,9 @@ bool LongWait::given() const { return armed_->notice.given(); }
 
 void LongWait::sleepUntil(Clock::time_point deadline) { posix::sleepUntil(deadline); }
 
+bool LongWait::waitUntil(Clock::time_point deadline,
+                         const std::function<bool(Clock::time_point until)>& wait) {
+    return posix::waitWithNotices(deadline, wait);
+}
+
 }  // namespace platform

@@ -2,14 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/network_line.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-
 #include <QCoreApplication>
 #include <QUrl>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -17,12 +12,9 @@
 #include "platform/control_lines.h"
 #include "platform/rfc2217_session.h"
 #include "platform/tcp_connection.h"
-#include "tcp_delivery.h"
 
 namespace platform {
 namespace {
-
-using posix::Clock;
 
 // The most one write or Close reads of what the server sent meanwhile: a server that keeps
 // sending (a far line full of noise, a flood) cannot hold either past its own limit, and what is
@@ -171,9 +163,9 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
     }
 
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
-    TcpConnection connection = connectTcp(where->host, where->port, deadline, kOpenTimeoutMs);
-    if (!connection.fd) return connection.failure;
-    fd_ = std::move(connection.fd);
+    const LineResult connected =
+        connection_.connect(where->host, where->port, deadline, kOpenTimeoutMs);
+    if (!connected.ok()) return connected;
 
     if (where->kind == NetworkAddress::Kind::Rfc2217) {
         // DTR and RTS as asked for (off unless asked), at the far port as on a local one.
@@ -181,14 +173,14 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
             std::make_unique<Rfc2217Session>(static_cast<std::uint32_t>(baud_rate), controlLines());
         const LineResult negotiated = negotiate(deadline);
         if (!negotiated.ok()) {
-            fd_.reset();
+            connection_.close();
             session_.reset();
             return negotiated;
         }
         // A first mark, so that the server has shown whether it answers them by the first
         // press; its answer is read with whatever comes before that press.
         const std::vector<std::uint8_t> mark = session_->mark();
-        sendBefore(fd_.get(), mark.data(), mark.size(), deadline);
+        connection_.send(mark.data(), mark.size(), deadline);
     }
     open_ = true;
     name_ = name;
@@ -202,10 +194,10 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
 LineResult NetworkLine::negotiate(Clock::time_point deadline) {
     std::string said;  // what the far line or the server wrote meanwhile
     // A server that hangs up may have said why first, such as ser2net's "Port already in use".
-    const auto hungUp = [&said](int error) -> LineResult {
+    const auto hungUp = [&said](const std::error_code& error) -> LineResult {
         const QString words = serverWords(said);
         const QString why = errorText(error);
-        if (words.isEmpty() || (error != EPIPE && error != ECONNRESET)) {
+        if (words.isEmpty() || !isHangUp(error)) {
             return {LineError::OpenFailed, why};
         }
         return {LineError::OpenFailed, QStringLiteral("%1 (%2)").arg(why, words)};
@@ -213,9 +205,9 @@ LineResult NetworkLine::negotiate(Clock::time_point deadline) {
     std::vector<std::uint8_t> out = session_->start();
     for (;;) {
         if (!out.empty()) {
-            const Sent sent = sendBefore(fd_.get(), out.data(), out.size(), deadline);
+            const Sent sent = connection_.send(out.data(), out.size(), deadline);
             if (sent.timed_out) return {LineError::OpenFailed, noAnswerText()};
-            if (sent.error != 0) return hungUp(sent.error);
+            if (sent.error) return hungUp(sent.error);
             out.clear();
         }
         switch (session_->state()) {
@@ -232,38 +224,31 @@ LineResult NetworkLine::negotiate(Clock::time_point deadline) {
                 break;
         }
         std::uint8_t buffer[512];
-        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        const Received got = connection_.receive(buffer, sizeof buffer, deadline);
         if (got.timed_out) return {LineError::OpenFailed, noAnswerText()};
-        if (got.error != 0) return hungUp(got.error);
-#ifdef TCP_QUICKACK
+        if (got.error) return hungUp(got.error);
         // Acknowledge at once: a server that holds its next answers until its last is
         // acknowledged (Nagle's rule) would otherwise wait for our delayed acknowledgement.
-        const int quick = 1;
-        ::setsockopt(fd_.get(), IPPROTO_TCP, TCP_QUICKACK, &quick, sizeof quick);
-#endif
+        connection_.acknowledgeAtOnce();
         if (said.size() > 512) said.clear();
         out = session_->receive(buffer, got.count, &said);
     }
 }
 
 void NetworkLine::close() {
-    if (fd_) {
+    if (connection_) {
         // Say we are done, and give the server a moment to end its side too, so that its port is
         // free for the next session. Everything written has been acknowledged already, so
         // nothing is cut off when the server does not end in time (stopped, or still sending).
-        ::shutdown(fd_.get(), SHUT_WR);
+        connection_.finishSending();
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kCloseWaitMs);
-        std::size_t read = 0;
-        while (read < kReadAheadLimitBytes && Clock::now() < deadline &&
-               posix::pollOneUntil(fd_.get(), POLLIN, deadline) > 0) {
+        for (std::size_t read = 0; read < kReadAheadLimitBytes;) {
             std::uint8_t buffer[4096];
-            const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-                break;
-            }
-            if (n > 0) read += static_cast<std::size_t>(n);
+            const Received got = connection_.receive(buffer, sizeof buffer, deadline);
+            if (got.count == 0) break;
+            read += got.count;
         }
-        fd_.reset();
+        connection_.close();
     }
     open_ = false;
     broken_.clear();
@@ -286,34 +271,34 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
         bytes.insert(bytes.end(), data, data + size);
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
-    const Sent sent = sendBefore(fd_.get(), bytes.data(), bytes.size(), deadline);
-    if (sent.error != 0) {
+    const Sent sent = connection_.send(bytes.data(), bytes.size(), deadline);
+    if (sent.error) {
         markBroken(errorText(sent.error));
         return {LineError::WriteFailed, broken_};
     }
     // Sent means at the server: every byte acknowledged, not just handed to this machine's
     // kernel, which would go on sending it long after the write had been given up.
     if (!sent.timed_out) {
-        const Delivery delivery = waitAcknowledged(fd_.get(), deadline);
+        const Delivery delivery = connection_.waitAcknowledged(deadline);
         if (delivery.acknowledged) {
             // A server that answers marks tells when it has read the frame itself: its computer
             // acknowledges what it takes even while the server program is stopped.
             if (!session_ || !server_marks_) return {};
-            const int error = awaitMarks(deadline);
-            if (error == 0) return {};
+            const Received marks = awaitMarks(deadline);
+            if (!marks.timed_out && !marks.error) return {};
             // At the server's computer, not yet read by the server: dropping the connection
             // keeps the frames after it from following, but the server may still read this one.
-            markBroken(error > 0
-                           ? errorText(error)
-                           : QCoreApplication::translate(
-                                 "Line", "the connection was dropped after a write timed out"));
+            const bool broke = !marks.timed_out;
+            markBroken(broke ? errorText(marks.error)
+                             : QCoreApplication::translate(
+                                   "Line", "the connection was dropped after a write timed out"));
             LineResult late{
-                error > 0 ? LineError::WriteFailed : LineError::Timeout,
-                error > 0 ? broken_ : QCoreApplication::translate("Line", "write timed out")};
+                broke ? LineError::WriteFailed : LineError::Timeout,
+                broke ? broken_ : QCoreApplication::translate("Line", "write timed out")};
             late.may_still_arrive = true;
             return late;
         }
-        if (delivery.error != 0) {
+        if (delivery.error) {
             markBroken(errorText(delivery.error));
             return {LineError::WriteFailed, broken_};
         }
@@ -327,16 +312,15 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
     return {LineError::Timeout, QCoreApplication::translate("Line", "write timed out")};
 }
 
-int NetworkLine::awaitMarks(Clock::time_point deadline) {
+Received NetworkLine::awaitMarks(Clock::time_point deadline) {
     while (session_->marksAnswered() < session_->marksAsked()) {
         std::uint8_t buffer[4096];
-        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
-        if (got.timed_out) return -1;
-        if (got.error != 0) return got.error;
+        const Received got = connection_.receive(buffer, sizeof buffer, deadline);
+        if (got.timed_out || got.error) return got;
         const std::vector<std::uint8_t> more = session_->receive(buffer, got.count);
         pending_answers_.insert(pending_answers_.end(), more.begin(), more.end());
     }
-    return 0;
+    return {};
 }
 
 bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
@@ -344,24 +328,17 @@ bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
     pending_answers_.clear();
     std::uint8_t buffer[4096];
     for (std::size_t read = 0; read < kReadAheadLimitBytes;) {
-        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n > 0) {
-            read += static_cast<std::size_t>(n);
-            if (session_) {
-                const std::vector<std::uint8_t> more =
-                    session_->receive(buffer, static_cast<std::size_t>(n));
-                answers.insert(answers.end(), more.begin(), more.end());
-            }
-            continue;
-        }
-        if (n == 0) {
-            markBroken(errorText(EPIPE));
+        const Received got = connection_.receiveWaiting(buffer, sizeof buffer);
+        if (got.error) {
+            markBroken(errorText(got.error));
             return false;
         }
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) break;
-        markBroken(errorText(errno));
-        return false;
+        if (got.count == 0) break;
+        read += got.count;
+        if (session_) {
+            const std::vector<std::uint8_t> more = session_->receive(buffer, got.count);
+            answers.insert(answers.end(), more.begin(), more.end());
+        }
     }
     if (session_ && session_->marksAnswered() > 0) server_marks_ = true;
     return true;
@@ -371,7 +348,7 @@ void NetworkLine::markBroken(const QString& detail) {
     broken_ = detail;
     // Nothing more can go through it; let it go now rather than at Close, with a reset: an
     // orderly end would still deliver what is queued.
-    if (fd_) abortConnection(fd_.release());
+    connection_.abort();
 }
 
 }  // namespace platform

@@ -2,34 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/rigctld_line.h"
 
-#include <sys/socket.h>
-
 #include <QCoreApplication>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <optional>
 
 #include "platform/network_line.h"
 #include "platform/rigctld_reply.h"
 #include "platform/tcp_connection.h"
-#include "tcp_delivery.h"
 
 namespace platform {
 namespace {
-
-using posix::Clock;
 
 QString reportText(int code) {
     return QCoreApplication::translate("Line", "rigctld answered RPRT %1 (%2)")
         .arg(code)
         .arg(QString::fromStdString(rigctldErrorText(code)));
-}
-
-// Ends the connection with a reset instead of an orderly close, so that nothing still queued in
-// it leaves later.
-void resetConnection(posix::UniqueFd& fd) {
-    if (fd) abortConnection(fd.release());
 }
 
 QString notRigctldText(const std::string& said) {
@@ -54,9 +42,9 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
                 QCoreApplication::translate("Line", "give rigctld as rigctld://HOST[:PORT]")};
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
-    TcpConnection connection = connectTcp(where->host, where->port, deadline, kOpenTimeoutMs);
-    if (!connection.fd) return connection.failure;
-    fd_ = std::move(connection.fd);
+    const LineResult connected =
+        connection_.connect(where->host, where->port, deadline, kOpenTimeoutMs);
+    if (!connected.ok()) return connected;
     unasked_.clear();
 
     RigctldReplyReader state("dump_state");
@@ -78,7 +66,9 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
         }
     }
     if (!failure.ok()) {
-        resetConnection(fd_);
+        // Ends the connection with a reset instead of an orderly close, so that nothing still
+        // queued in it leaves later.
+        connection_.abort();
         return failure;
     }
     open_ = true;
@@ -90,7 +80,7 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
 
 LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& reader,
                               Clock::time_point deadline) {
-    int error = 0;
+    std::error_code error;
     bool written = false;
     switch (exchange(command, reader, deadline, &error, &written)) {
         case Outcome::Answered:
@@ -105,7 +95,7 @@ LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& re
         case Outcome::Failed:
             break;
     }
-    return {LineError::OpenFailed, reader.said().empty() || error != EPIPE
+    return {LineError::OpenFailed, reader.said().empty() || error != serverEndedError()
                                        ? errorText(error)
                                        : notRigctldText(reader.said())};
 }
@@ -113,7 +103,7 @@ LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& re
 void RigctldLine::close() {
     // Every answer has been read whole, so an orderly close leaves nothing behind (a session
     // that failed was reset already); it returns at once, whatever the server still sends.
-    fd_.reset();
+    connection_.close();
     open_ = false;
     broken_.clear();
 }
@@ -124,7 +114,7 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
     if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
 
     RigctldReplyReader reader("send_cmd_rx");
-    int error = 0;
+    std::error_code error;
     bool written = false;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     const Outcome outcome =
@@ -156,23 +146,24 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
 }
 
 RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldReplyReader& reader,
-                                           Clock::time_point deadline, int* error, bool* written) {
+                                           Clock::time_point deadline, std::error_code* error,
+                                           bool* written) {
     *written = false;
     const Outcome waiting = discardWaiting(error);
     if (waiting != Outcome::Answered) return waiting;
-    const Sent sent = sendBefore(fd_.get(), reinterpret_cast<const std::uint8_t*>(command.data()),
-                                 command.size(), deadline);
+    const Sent sent = connection_.send(reinterpret_cast<const std::uint8_t*>(command.data()),
+                                       command.size(), deadline);
     *written = sent.count > 0;
-    if (sent.error != 0) {
+    if (sent.error) {
         *error = sent.error;
         return Outcome::Failed;
     }
     if (sent.timed_out) return Outcome::TimedOut;
     char buffer[4096];
     for (;;) {
-        const Received got = receiveBefore(fd_.get(), buffer, sizeof buffer, deadline);
+        const Received got = connection_.receive(buffer, sizeof buffer, deadline);
         if (got.timed_out) return Outcome::TimedOut;
-        if (got.error != 0) {
+        if (got.error) {
             *error = got.error;
             return Outcome::Failed;
         }
@@ -189,7 +180,7 @@ RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldRe
     }
 }
 
-RigctldLine::Outcome RigctldLine::discardWaiting(int* error) {
+RigctldLine::Outcome RigctldLine::discardWaiting(std::error_code* error) {
     // Nothing should be waiting: every answer of ours is read whole. What is there came
     // unasked or is left over (a stray line, another protocol's greeting) and would be taken for
     // the answer to what is sent next; it is dropped, its start kept for the open's texts. A
@@ -197,30 +188,23 @@ RigctldLine::Outcome RigctldLine::discardWaiting(int* error) {
     char buffer[4096];
     std::size_t dropped = 0;
     while (dropped <= RigctldReplyReader::kMaxAnswerBytes) {
-        const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n > 0) {
-            const auto count = static_cast<std::size_t>(n);
-            if (unasked_.size() < kUnaskedBytes) {
-                unasked_.append(buffer, std::min(count, kUnaskedBytes - unasked_.size()));
-            }
-            dropped += count;
-            continue;
-        }
-        if (n == 0) {
-            *error = EPIPE;
+        const Received got = connection_.receiveWaiting(buffer, sizeof buffer);
+        if (got.error) {
+            *error = got.error;
             return Outcome::Failed;
         }
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return Outcome::Answered;
-        *error = errno;
-        return Outcome::Failed;
+        if (got.count == 0) return Outcome::Answered;
+        if (unasked_.size() < kUnaskedBytes) {
+            unasked_.append(buffer, std::min(got.count, kUnaskedBytes - unasked_.size()));
+        }
+        dropped += got.count;
     }
     return Outcome::NotRigctld;
 }
 
 void RigctldLine::markBroken(const QString& detail) {
     broken_ = detail;
-    resetConnection(fd_);
+    connection_.abort();
 }
 
 }  // namespace platform

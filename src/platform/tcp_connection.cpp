@@ -2,115 +2,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tcp_connection.h"
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <cerrno>
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
 #include <condition_variable>
-#include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "long_wait.h"
+#include "tcp_system.h"
 
 namespace platform {
 namespace {
 
-using posix::Clock;
+using asio::ip::tcp;
 
-// How long the kernel may keep sent bytes unacknowledged before it gives the connection up, so
-// that a network that went quiet shows as a failed write within seconds, not a quarter of an hour.
-constexpr unsigned kUnacknowledgedLimitMs = 10000;
-
-struct Address {
-    int family = 0;
-    int protocol = 0;
-    sockaddr_storage storage{};
-    socklen_t length = 0;
-};
+// How long the system may keep sent bytes unacknowledged before it gives the connection up.
+constexpr std::chrono::milliseconds kUnacknowledgedLimit{10000};
 
 struct Resolution {
-    std::vector<Address> addresses;
+    std::vector<tcp::endpoint> addresses;
     LineResult failure;  // set when there are none
 };
 
-std::vector<Address> copyAddresses(const addrinfo* list) {
-    std::vector<Address> addresses;
-    for (const addrinfo* ai = list; ai; ai = ai->ai_next) {
-        if (ai->ai_addrlen > sizeof(sockaddr_storage)) continue;
-        Address address;
-        address.family = ai->ai_family;
-        address.protocol = ai->ai_protocol;
-        std::memcpy(&address.storage, ai->ai_addr, ai->ai_addrlen);
-        address.length = ai->ai_addrlen;
-        addresses.push_back(address);
+LineResult lookupFailure(const std::error_code& error) {
+    if (error == asio::error::host_not_found_try_again) {
+        return {LineError::NotFound, QCoreApplication::translate(
+                                         "Line", "no such host (the name server did not answer)")};
     }
-    return addresses;
+    return {LineError::NotFound, QCoreApplication::translate("Line", "no such host")};
 }
 
-LineResult lookupFailure(int status) {
-    switch (status) {
-        case EAI_AGAIN:
-            return {LineError::NotFound,
-                    QCoreApplication::translate("Line",
-                                                "no such host (the name server did not answer)")};
-        case EAI_SYSTEM:
-            return {LineError::OpenFailed, errorText(errno)};
-        default:
-            return {LineError::NotFound, QCoreApplication::translate("Line", "no such host")};
-    }
+std::vector<tcp::endpoint> endpointsOf(const tcp::resolver::results_type& results) {
+    std::vector<tcp::endpoint> addresses;
+    for (const auto& entry : results) addresses.push_back(entry.endpoint());
+    return addresses;
 }
 
 // A look-up of a name, on a thread of its own so that a slow name server cannot hold the window
 // past the open's deadline. The state is shared: when the wait runs out, the thread is let go
-// and frees its own result once the resolver gives up.
+// and its result is dropped once the resolver gives up.
 struct Lookup {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
-    bool abandoned = false;
-    int status = 0;
-    addrinfo* result = nullptr;
+    std::error_code error;
+    std::vector<tcp::endpoint> addresses;
 };
 
 Resolution resolve(const std::string& host, quint16 port, Clock::time_point deadline,
                    int timeout_ms) {
     const std::string service = std::to_string(port);
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
-
     // A numeric address needs no name server: no thread, no wait.
-    addrinfo* list = nullptr;
-    const int numeric = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &list);
-    if (numeric == 0) {
-        Resolution resolution{copyAddresses(list), {}};
-        ::freeaddrinfo(list);
-        return resolution;
+    {
+        asio::io_context io;
+        tcp::resolver resolver(io);
+        std::error_code error;
+        const auto results = resolver.resolve(
+            host, service, tcp::resolver::numeric_host | tcp::resolver::numeric_service, error);
+        if (!error) return {endpointsOf(results), {}};
+        if (error != asio::error::host_not_found) return {{}, lookupFailure(error)};
     }
-    if (numeric != EAI_NONAME) return {{}, lookupFailure(numeric)};
 
-    hints.ai_flags = AI_NUMERICSERV;
     auto lookup = std::make_shared<Lookup>();
     std::thread worker;
     try {
-        worker = std::thread([lookup, host, service, hints] {
-            addrinfo* found = nullptr;
-            const int status = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+        worker = std::thread([lookup, host, service] {
+            asio::io_context io;
+            tcp::resolver resolver(io);
+            std::error_code error;
+            const auto results =
+                resolver.resolve(host, service, tcp::resolver::numeric_service, error);
             std::lock_guard<std::mutex> lock(lookup->mutex);
-            if (lookup->abandoned) {
-                if (found) ::freeaddrinfo(found);
-                return;
-            }
-            lookup->status = status;
-            lookup->result = status == 0 ? found : nullptr;
+            lookup->error = error;
+            if (!error) lookup->addresses = endpointsOf(results);
             lookup->done = true;
             lookup->finished.notify_one();
         });
@@ -120,175 +92,245 @@ Resolution resolve(const std::string& host, quint16 port, Clock::time_point dead
 
     std::unique_lock<std::mutex> lock(lookup->mutex);
     if (!lookup->finished.wait_until(lock, deadline, [&] { return lookup->done; })) {
-        lookup->abandoned = true;
         lock.unlock();
         worker.detach();
         return {{}, {LineError::OpenFailed, noAnswerText(timeout_ms)}};
     }
     lock.unlock();
     worker.join();
-    if (lookup->status != 0) return {{}, lookupFailure(lookup->status)};
-    Resolution resolution{copyAddresses(lookup->result), {}};
-    ::freeaddrinfo(lookup->result);
-    if (resolution.addresses.empty()) resolution.failure = lookupFailure(EAI_NONAME);
-    return resolution;
-}
-
-posix::UniqueFd makeSocket(int family, int protocol) {
-    posix::UniqueFd fd(::socket(family, SOCK_STREAM, protocol));
-    if (!fd) return fd;
-    if (::fcntl(fd.get(), F_SETFD, FD_CLOEXEC) < 0 ||
-        ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) | O_NONBLOCK) < 0) {
-        return posix::UniqueFd();
-    }
-    return fd;
-}
-
-// 0 once connected, -1 when the attempt ran out of time, else the error number.
-int connectBefore(int fd, const Address& address, Clock::time_point deadline) {
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.storage), address.length) == 0) {
-        return 0;
-    }
-    if (errno != EINPROGRESS && errno != EINTR) return errno;
-    const int ready = posix::pollOneUntil(fd, POLLOUT, deadline);
-    if (ready < 0) return errno;
-    if (ready == 0) return -1;
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) < 0) return errno;
-    return error;
-}
-
-int sendFlags() {
-#ifdef MSG_NOSIGNAL
-    return MSG_NOSIGNAL | MSG_DONTWAIT;  // a closed connection is an error here, not a signal
-#else
-    return MSG_DONTWAIT;
-#endif
+    if (lookup->error) return {{}, lookupFailure(lookup->error)};
+    if (lookup->addresses.empty()) return {{}, lookupFailure(asio::error::host_not_found)};
+    return {std::move(lookup->addresses), {}};
 }
 
 }  // namespace
+
+struct TcpConnection::State {
+    asio::io_context io;
+    tcp::socket socket{io};
+    std::uint64_t sent = 0;  // bytes the system took since the connection was made
+
+    // Runs what `start` begins (one operation, whose handler sets `done`) until it has finished
+    // or `deadline` passes; then it is cancelled, and its handler runs with what it got so far.
+    // The wait is one the window's busy pointer sees.
+    template <typename Start>
+    void runBefore(Clock::time_point deadline, bool& done, Start start) {
+        io.restart();
+        start();
+        try {
+            LongWait::waitUntil(deadline, [&](Clock::time_point until) {
+                while (!done && Clock::now() < until) {
+                    if (io.run_one_until(until) == 0 && io.stopped()) return true;
+                }
+                return done;
+            });
+            if (done) return;
+            std::error_code ignored;
+            socket.cancel(ignored);
+            io.restart();
+            while (!done && io.run_one() != 0) {
+            }
+        } catch (const std::system_error&) {
+            // The system's wait itself failed: the operation ends with the socket.
+            std::error_code ignored;
+            socket.close(ignored);
+            io.restart();
+            io.poll();
+        }
+    }
+};
 
 QString noAnswerText(int timeout_ms) {
     return QCoreApplication::translate("Line", "no answer within %1 s").arg(timeout_ms / 1000);
 }
 
-QString errorText(int error) {
-    switch (error) {
-        case ECONNREFUSED:
-            return QCoreApplication::translate("Line", "connection refused");
-        case EPIPE:
-        case ECONNRESET:
-            return QCoreApplication::translate("Line", "the server closed the connection");
-        case ETIMEDOUT:
-            return QCoreApplication::translate("Line", "the server stopped answering");
-        default: {
-            QString text = QString::fromLocal8Bit(std::strerror(error));
-            if (!text.isEmpty()) text[0] = text[0].toLower();
-            return text;
-        }
+QString errorText(const std::error_code& error) {
+    if (error == asio::error::connection_refused) {
+        return QCoreApplication::translate("Line", "connection refused");
     }
+    if (isHangUp(error)) {
+        return QCoreApplication::translate("Line", "the server closed the connection");
+    }
+    if (error == asio::error::timed_out) {
+        return QCoreApplication::translate("Line", "the server stopped answering");
+    }
+    QString text = tcp_system::systemWords(error);
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return text;
 }
 
-TcpConnection connectTcp(const QString& host, quint16 port, Clock::time_point deadline,
-                         int timeout_ms) {
-    const Resolution resolution = resolve(host.toStdString(), port, deadline, timeout_ms);
-    if (resolution.addresses.empty()) return {{}, resolution.failure};
+std::error_code serverEndedError() { return asio::error::eof; }
 
+bool isHangUp(const std::error_code& error) {
+    return error == asio::error::eof || error == asio::error::broken_pipe ||
+           error == asio::error::connection_reset;
+}
+
+TcpConnection::TcpConnection() = default;
+TcpConnection::~TcpConnection() = default;
+TcpConnection::TcpConnection(TcpConnection&&) noexcept = default;
+TcpConnection& TcpConnection::operator=(TcpConnection&&) noexcept = default;
+
+bool TcpConnection::isOpen() const { return state_ && state_->socket.is_open(); }
+
+LineResult TcpConnection::connect(const QString& host, quint16 port, Clock::time_point deadline,
+                                  int timeout_ms) {
+    state_.reset();
+    Resolution resolution;
+    try {
+        resolution = resolve(host.toStdString(), port, deadline, timeout_ms);
+    } catch (const std::exception& e) {
+        return {LineError::OpenFailed, QString::fromLocal8Bit(e.what())};
+    }
+    if (resolution.addresses.empty()) return resolution.failure;
+
+    auto state = std::make_unique<State>();
     // Every address in turn, each with an even share of the time left, so that one that never
     // answers cannot take the others' turn.
     bool refused = false;
-    int last_error = 0;
+    std::error_code last_error;
     const std::size_t count = resolution.addresses.size();
     for (std::size_t i = 0; i < count; ++i) {
         const auto left = deadline - Clock::now();
         if (left <= Clock::duration::zero()) break;
-        const Address& address = resolution.addresses[i];
-        posix::UniqueFd fd = makeSocket(address.family, address.protocol);
-        if (!fd) {
-            last_error = errno;
+        const tcp::endpoint& address = resolution.addresses[i];
+        std::error_code error;
+        state->socket.open(address.protocol(), error);
+        if (error) {
+            last_error = error;
             continue;
         }
-        const int outcome = connectBefore(fd.get(), address, Clock::now() + left / (count - i));
-        if (outcome == 0) {
+        tcp_system::prepare(state->socket);
+        bool done = false;
+        std::error_code outcome = asio::error::operation_aborted;
+        state->runBefore(Clock::now() + left / (count - i), done, [&] {
+            state->socket.async_connect(address, [&](const std::error_code& e) {
+                outcome = e;
+                done = true;
+            });
+        });
+        if (done && !outcome) {
             // Frames go out as they are written, not gathered; and a dead network ends the
             // session.
-            const int on = 1;
-            ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-#ifdef TCP_USER_TIMEOUT
-            const unsigned limit = kUnacknowledgedLimitMs;
-            ::setsockopt(fd.get(), IPPROTO_TCP, TCP_USER_TIMEOUT, &limit, sizeof limit);
-#endif
-            return {std::move(fd), {}};
+            std::error_code ignored;
+            state->socket.set_option(tcp::no_delay(true), ignored);
+            state->socket.non_blocking(true, ignored);
+            tcp_system::limitUnacknowledged(state->socket, kUnacknowledgedLimit);
+            state_ = std::move(state);
+            return {};
         }
-        if (outcome > 0) {
-            refused = refused || outcome == ECONNREFUSED;
+        std::error_code ignored;
+        state->socket.close(ignored);
+        if (outcome != asio::error::operation_aborted) {
+            refused = refused || outcome == asio::error::connection_refused;
             last_error = outcome;
         }
     }
-    if (refused) return {{}, {LineError::OpenFailed, errorText(ECONNREFUSED)}};
-    if (last_error != 0) return {{}, {LineError::OpenFailed, errorText(last_error)}};
-    return {{}, {LineError::OpenFailed, noAnswerText(timeout_ms)}};
+    if (refused) return {LineError::OpenFailed, errorText(asio::error::connection_refused)};
+    if (last_error) return {LineError::OpenFailed, errorText(last_error)};
+    return {LineError::OpenFailed, noAnswerText(timeout_ms)};
 }
 
-Sent sendBefore(int fd, const std::uint8_t* data, std::size_t size, Clock::time_point deadline) {
+Sent TcpConnection::send(const std::uint8_t* data, std::size_t size, Clock::time_point deadline) {
     Sent sent;
-    while (sent.count < size) {
-        const ssize_t n = ::send(fd, data + sent.count, size - sent.count, sendFlags());
-        if (n > 0) {
-            sent.count += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            sent.error = errno;
-            return sent;
-        }
-        const int ready = posix::pollOneUntil(fd, POLLOUT, deadline);
-        if (ready < 0) {
-            sent.error = errno;
-            return sent;
-        }
-        if (ready == 0) {
-            sent.timed_out = true;
-            return sent;
-        }
+    if (!isOpen()) {
+        sent.error = asio::error::not_connected;
+        return sent;
+    }
+    bool done = false;
+    std::error_code error = asio::error::operation_aborted;
+    state_->runBefore(deadline, done, [&] {
+        asio::async_write(state_->socket, asio::buffer(data, size),
+                          [&](const std::error_code& e, std::size_t n) {
+                              error = e;
+                              sent.count = n;
+                              done = true;
+                          });
+    });
+    state_->sent += sent.count;
+    if (error == asio::error::operation_aborted) {
+        sent.timed_out = true;
+    } else if (error) {
+        sent.error = error;
     }
     return sent;
 }
 
-Received receiveBefore(int fd, void* buffer, std::size_t size, Clock::time_point deadline) {
+Received TcpConnection::receive(void* buffer, std::size_t size, Clock::time_point deadline) {
     Received received;
-    for (;;) {
-        // A poll at the deadline still finds what a flooding server keeps sending: a caller that
-        // reads until its answer is whole must be stopped here, or it reads on for as long as
-        // the flood lasts.
-        if (Clock::now() >= deadline) {
-            received.timed_out = true;
-            return received;
-        }
-        const int ready = posix::pollOneUntil(fd, POLLIN, deadline);
-        if (ready < 0) {
-            received.error = errno;
-            return received;
-        }
-        if (ready == 0) {
-            received.timed_out = true;
-            return received;
-        }
-        const ssize_t n = ::recv(fd, buffer, size, MSG_DONTWAIT);
-        if (n > 0) {
-            received.count = static_cast<std::size_t>(n);
-            return received;
-        }
-        if (n == 0) {
-            received.error = EPIPE;
-            return received;
-        }
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            received.error = errno;
-            return received;
-        }
+    if (!isOpen()) {
+        received.error = asio::error::not_connected;
+        return received;
     }
+    // A wait at the deadline still finds what a flooding server keeps sending: a caller that
+    // reads until its answer is whole must be stopped here, or it reads on for as long as the
+    // flood lasts.
+    if (Clock::now() >= deadline) {
+        received.timed_out = true;
+        return received;
+    }
+    bool done = false;
+    std::error_code error = asio::error::operation_aborted;
+    state_->runBefore(deadline, done, [&] {
+        state_->socket.async_read_some(asio::buffer(buffer, size),
+                                       [&](const std::error_code& e, std::size_t n) {
+                                           error = e;
+                                           received.count = n;
+                                           done = true;
+                                       });
+    });
+    if (received.count > 0) return received;
+    if (error == asio::error::operation_aborted) {
+        received.timed_out = true;
+    } else if (error) {
+        received.error = error == asio::error::eof ? serverEndedError() : error;
+    }
+    return received;
+}
+
+Received TcpConnection::receiveWaiting(void* buffer, std::size_t size) {
+    Received received;
+    if (!isOpen()) {
+        received.error = asio::error::not_connected;
+        return received;
+    }
+    for (;;) {
+        std::error_code error;
+        received.count = state_->socket.read_some(asio::buffer(buffer, size), error);
+        if (received.count > 0 || error == asio::error::would_block ||
+            error == asio::error::try_again) {
+            return received;
+        }
+        if (error == asio::error::interrupted) continue;
+        received.error =
+            error ? (error == asio::error::eof ? serverEndedError() : error) : serverEndedError();
+        return received;
+    }
+}
+
+Delivery TcpConnection::waitAcknowledged(Clock::time_point deadline) {
+    if (!isOpen()) return {false, false, asio::error::not_connected};
+    return tcp_system::waitAcknowledged(state_->socket, state_->sent, deadline);
+}
+
+void TcpConnection::acknowledgeAtOnce() {
+    if (isOpen()) tcp_system::acknowledgeAtOnce(state_->socket);
+}
+
+void TcpConnection::finishSending() {
+    if (!isOpen()) return;
+    std::error_code ignored;
+    state_->socket.shutdown(tcp::socket::shutdown_send, ignored);
+}
+
+void TcpConnection::close() { state_.reset(); }
+
+void TcpConnection::abort() {
+    if (!isOpen()) return;
+    std::error_code ignored;
+    state_->socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    state_->socket.close(ignored);
+    state_.reset();
 }
 
 QString serverWords(const std::string& text) {

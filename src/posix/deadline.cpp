@@ -19,13 +19,17 @@ int msLeft(Clock::time_point deadline) {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
 }
 
+LongWaitNotice* LongWaitNotice::firstDue(Clock::time_point deadline) {
+    LongWaitNotice* notice = nullptr;
+    for (LongWaitNotice* n = armed_notice; n; n = n->outer_) {
+        if (!n->given_ && n->at_ < deadline && (!notice || n->at_ < notice->at_)) notice = n;
+    }
+    return notice;
+}
+
 int pollUntil(pollfd* fds, nfds_t count, Clock::time_point deadline) {
     for (;;) {
-        // The first notice due before the deadline splits the wait in two, given between them.
-        LongWaitNotice* notice = nullptr;
-        for (LongWaitNotice* n = armed_notice; n; n = n->outer_) {
-            if (!n->given_ && n->at_ < deadline && (!notice || n->at_ < notice->at_)) notice = n;
-        }
+        LongWaitNotice* notice = LongWaitNotice::firstDue(deadline);
         const bool noticing = notice != nullptr;
         const int ready = ::poll(fds, count, msLeft(noticing ? notice->at_ : deadline));
         if (ready == 0 && noticing) {
@@ -33,6 +37,19 @@ int pollUntil(pollfd* fds, nfds_t count, Clock::time_point deadline) {
             continue;
         }
         if (ready >= 0 || errno != EINTR) return ready;
+    }
+}
+
+bool waitWithNotices(Clock::time_point deadline,
+                     const std::function<bool(Clock::time_point until)>& wait) {
+    for (;;) {
+        LongWaitNotice* notice = LongWaitNotice::firstDue(deadline);
+        if (wait(notice ? notice->at_ : deadline)) return true;
+        if (notice && Clock::now() >= notice->at_) {
+            notice->give();
+            continue;
+        }
+        if (Clock::now() >= deadline) return false;
     }
 }
 

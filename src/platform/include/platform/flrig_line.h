@@ -10,9 +10,8 @@
 
 #include "platform/http_response.h"
 #include "platform/line.h"
+#include "platform/tcp_connection.h"
 #include "platform/xmlrpc_call.h"
-#include "posix/deadline.h"
-#include "posix/unique_fd.h"
 
 namespace platform {
 
@@ -61,11 +60,11 @@ private:
         LineResult failure;  // when Failed: why, in the network lines' words
     };
     Call call(const std::string& method, const std::optional<std::string>& parameter,
-              posix::Clock::time_point deadline, int timeout_ms);
-    LineResult reconnect(posix::Clock::time_point deadline, int timeout_ms);
+              Clock::time_point deadline, int timeout_ms);
+    LineResult reconnect(Clock::time_point deadline, int timeout_ms);
     void markBroken(const QString& detail);
 
-    posix::UniqueFd fd_;  // only during a call
+    TcpConnection connection_;  // only during a call
     QString host_;
     quint16 port_ = 0;
     bool open_ = false;

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/line.h"
-#include "posix/unique_fd.h"
+#include "platform/tcp_connection.h"
 
 namespace platform {
 
@@ -92,12 +92,12 @@ private:
     // Reads and drops what has come in, at most 64 KiB; false (and the line marked broken) at
     // its end. The Telnet answers it calls for are added to `answers`.
     bool drainInput(std::vector<std::uint8_t>& answers);
-    // Reads until the server has answered every mark sent (rfc2217://): 0 then, -1 when
-    // `deadline` passed first, else the error number of a connection that broke.
-    int awaitMarks(std::chrono::steady_clock::time_point deadline);
+    // Reads until the server has answered every mark sent (rfc2217://): done then, timed out when
+    // `deadline` passed first, else why the connection broke.
+    Received awaitMarks(std::chrono::steady_clock::time_point deadline);
     // Every write fails with `detail` from now on; the connection is reset at once.
     void markBroken(const QString& detail);
-    posix::UniqueFd fd_;
+    TcpConnection connection_;
     bool open_ = false;
     QString name_;
     std::int32_t baud_rate_ = 0;

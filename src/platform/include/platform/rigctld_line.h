@@ -8,8 +8,7 @@
 #include <string>
 
 #include "platform/line.h"
-#include "posix/deadline.h"
-#include "posix/unique_fd.h"
+#include "platform/tcp_connection.h"
 
 namespace platform {
 
@@ -51,20 +50,20 @@ public:
 private:
     enum class Outcome { Answered, NotRigctld, TimedOut, Failed };
     // Drops what waits on the connection, then sends `command` and reads rigctld's answer into
-    // `reader` before `deadline`; errno-like detail in `error` when Failed, and in `written`
+    // `reader` before `deadline`; why in `error` when Failed, and in `written`
     // whether any of the command went out.
     Outcome exchange(const std::string& command, RigctldReplyReader& reader,
-                     posix::Clock::time_point deadline, int* error, bool* written);
+                     Clock::time_point deadline, std::error_code* error, bool* written);
     // Reads and drops what is waiting, at most an answer's most: Answered when that is all,
     // NotRigctld when more keeps coming, Failed when the server hung up.
-    Outcome discardWaiting(int* error);
+    Outcome discardWaiting(std::error_code* error);
     // One check at open: `command` sent and its answer read into `reader`; what went wrong in
     // the open's words.
     LineResult check(const std::string& command, RigctldReplyReader& reader,
-                     posix::Clock::time_point deadline);
+                     Clock::time_point deadline);
     void markBroken(const QString& detail);
 
-    posix::UniqueFd fd_;
+    TcpConnection connection_;
     bool open_ = false;
     QString name_;
     std::int32_t baud_rate_ = 0;

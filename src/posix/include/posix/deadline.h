@@ -26,6 +26,12 @@ int pollOneUntil(int fd, short events, Clock::time_point deadline, short* revent
 // Sleeps until `deadline`, as a wait of pollUntil() (so that a LongWaitNotice sees it too).
 void sleepUntil(Clock::time_point deadline);
 
+// Calls `wait` until it returns true (what it waits for has come) or `deadline` passes, as a wait
+// that a LongWaitNotice sees: `wait(until)` waits at most until `until`, for a library that waits
+// in its own way. Returns what `wait` last returned.
+bool waitWithNotices(Clock::time_point deadline,
+                     const std::function<bool(Clock::time_point until)>& wait);
+
 // A notice that the calling thread has been waiting long, for a window whose own thread holds it
 // (its busy pointer): while one is armed on a thread, the first wait of pollUntil() or
 // sleepUntil() on that thread that lasts until `at` gives it, once, and then waits on as asked.
@@ -42,7 +48,12 @@ public:
 
 private:
     friend int pollUntil(pollfd* fds, nfds_t count, Clock::time_point deadline);
+    friend bool waitWithNotices(Clock::time_point deadline,
+                                const std::function<bool(Clock::time_point until)>& wait);
     void give();
+    // The first notice of this thread not given yet that is due before `deadline`: it splits a
+    // wait in two, given between them.
+    static LongWaitNotice* firstDue(Clock::time_point deadline);
 
     Clock::time_point at_;
     std::function<void()> notice_;
