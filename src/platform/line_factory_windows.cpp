@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line factory of the Windows program, which has the local serial port only: a name of a
-// network line (SCHEME://...) gets a line that says so when it is opened.
+// network line (one of the network schemes, network_address.h) gets a line that says so when it is
+// opened.
 #include <QCoreApplication>
 
 #include "platform/line_factory.h"
+#include "platform/network_address.h"
 #include "platform/serial_line.h"
 
 namespace platform {
@@ -29,7 +31,7 @@ public:
 }  // namespace
 
 std::unique_ptr<Line> makeLine(const QString& name) {
-    if (name.contains(QLatin1String("://"))) return std::make_unique<NoNetworkLine>();
+    if (isNetworkName(name)) return std::make_unique<NoNetworkLine>();
     return std::make_unique<SerialLine>();
 }
 
