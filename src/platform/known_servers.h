@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "platform/local_servers.h"
+#include "platform/network_address.h"
 
 namespace platform {
 
 // A program that holds the radio and that the port box looks for on this machine, on every
-// system (local_servers.cpp, local_servers_windows.cpp).
+// system (local_servers.cpp, local_servers_windows.cpp): the network schemes' programs, at their
+// default ports.
 struct KnownServer {
     std::uint16_t port;
     const char* name;     // the line's name
@@ -19,10 +23,17 @@ struct KnownServer {
     const char* label;    // how the operator knows it
 };
 
-inline constexpr std::array<KnownServer, 2> kKnownServers{{
-    {4532, "rigctld://127.0.0.1", "rigctld", "rigctld (Hamlib)"},
-    {12345, "flrig://127.0.0.1", "flrig", "flrig"},
-}};
+inline constexpr auto kKnownServers = [] {
+    std::array<KnownServer, std::ranges::count_if(kNetworkSchemes, &NetworkScheme::holdsRadio)>
+        known{};
+    std::size_t next = 0;
+    for (const NetworkScheme& scheme : kNetworkSchemes) {
+        if (!scheme.holdsRadio()) continue;
+        known[next++] = {scheme.default_port, scheme.holder.local_name, scheme.holder.program,
+                         scheme.holder.label};
+    }
+    return known;
+}();
 
 // The port box's entry for `known`, listening here and owned by `program` (empty where the owner
 // could not be read): its own label when the program is the one expected, else the owner named.

@@ -3,6 +3,7 @@
 #include "platform/line_factory.h"
 
 #include "platform/flrig_line.h"
+#include "platform/network_address.h"
 #include "platform/network_line.h"
 #include "platform/rigctld_line.h"
 #include "platform/serial_line.h"
@@ -11,9 +12,16 @@ namespace platform {
 
 std::unique_ptr<Line> makeLine(const QString& name) {
     const std::optional<NetworkAddress::Kind> kind = networkKind(name);
-    if (kind == NetworkAddress::Kind::Rigctld) return std::make_unique<RigctldLine>();
-    if (kind == NetworkAddress::Kind::Flrig) return std::make_unique<FlrigLine>();
-    if (kind) return std::make_unique<NetworkLine>();
+    if (!kind) return std::make_unique<SerialLine>();
+    switch (*kind) {
+        case NetworkAddress::Kind::Raw:
+        case NetworkAddress::Kind::Rfc2217:
+            return std::make_unique<NetworkLine>();
+        case NetworkAddress::Kind::Rigctld:
+            return std::make_unique<RigctldLine>();
+        case NetworkAddress::Kind::Flrig:
+            return std::make_unique<FlrigLine>();
+    }
     return std::make_unique<SerialLine>();
 }
 

@@ -5,7 +5,7 @@
 // gives, and the names that give nothing.
 #include <gtest/gtest.h>
 
-#include "platform/network_line.h"
+#include "platform/network_address.h"
 
 namespace platform {
 namespace {

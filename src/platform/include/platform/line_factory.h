@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// The one place that reads which kind of line a name is: rfc2217://HOST:PORT and
-// tcp://HOST:PORT are serial servers on the network, every other name a local serial port. The
-// line is made closed; its open() takes the same name.
+// The one place that picks the kind of line for a name, by its network scheme (kNetworkSchemes):
+// rfc2217://HOST:PORT and tcp://HOST:PORT are serial servers on the network, rigctld:// and
+// flrig:// the programs that hold a radio, every other name a local serial port. The line is made
+// closed; its open() takes the same name.
 std::unique_ptr<Line> makeLine(const QString& name);
 
 }  // namespace platform

@@ -10,40 +10,12 @@
 #include <optional>
 
 #include "platform/line.h"
+#include "platform/network_address.h"
 #include "platform/tcp_connection.h"
 
 namespace platform {
 
 class Rfc2217Session;
-
-// Where a network line goes, read from a port name such as rfc2217://radio.lan:2000,
-// tcp://192.0.2.7:3001, rfc2217://[2001:db8::7]:2000, rigctld://127.0.0.1 or flrig://shack:12345.
-struct NetworkAddress {
-    // A serial server (raw or with port control), or a program that holds the radio.
-    enum class Kind { Raw, Rfc2217, Rigctld, Flrig };
-    Kind kind = Kind::Raw;
-    // A name (an international one in its ASCII form, xn--...) or a numeric address, without the
-    // brackets of an IPv6 one.
-    QString host;
-    quint16 port = 0;
-};
-
-// The ports rigctld and flrig serve on when they are not told otherwise.
-inline constexpr quint16 kRigctldDefaultPort = 4532;
-inline constexpr quint16 kFlrigDefaultPort = 12345;
-
-// Whether `name` names a network line (it starts with rfc2217://, tcp://, rigctld:// or
-// flrig://, in any case, after any spaces); every other name is a local port.
-bool isNetworkName(const QString& name);
-
-// The kind of network line `name` starts with; none for a local port.
-std::optional<NetworkAddress::Kind> networkKind(const QString& name);
-
-// The address a network name gives; none when it is not of the form SCHEME://HOST:PORT with a
-// port from 1 to 65535. Spaces before and after it are dropped; HOST may be an international
-// name (IDNA). rigctld:// and flrig:// may leave the port out: their programs' own default ports
-// then.
-std::optional<NetworkAddress> parseNetworkName(const QString& name);
 
 // The line to a radio behind a serial server on the network (ser2net and the like), over TCP:
 // raw, where the server's own line settings hold, or with Telnet COM Port Control (RFC 2217),
