@@ -4,10 +4,13 @@
 #ifndef NTDDI_VERSION
 #define NTDDI_VERSION 0x0A000003
 #endif
+// Winsock first, then what builds on it.
+// clang-format off
+#include <winsock2.h>
 #include <mstcpip.h>
 #include <windows.h>
-#include <winsock2.h>
 #include <ws2tcpip.h>
+// clang-format on
 
 #include <algorithm>
 #include <cstdint>
