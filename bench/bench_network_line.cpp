@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The raw network line (tcp://) on loopback, through the port object unpaced: how long a write
-// takes until the server has acknowledged the frame, against a server that reads; and how long a
-// press and a Close take against a server that floods the line while it reads. Medians and the
-// worst of each are printed.
+// The raw network line (tcp://) on loopback, through the port object unpaced: how long an Open
+// takes, to a server and to a port where none listens (refused); how long a write takes until the
+// server has acknowledged the frame, against a server that reads; and how long a press and a
+// Close take against a server that floods the line while it reads. Medians and the worst of each
+// are printed.
 #include <sys/socket.h>
 
 #include <atomic>
@@ -93,6 +94,35 @@ int main(int argc, char** argv) {
                         : "write until acknowledged, reading server",
                   ms);
             port.close();
+            if (!given) {
+                std::vector<double> open_ms;
+                for (int i = 0; i < sessions; ++i) {
+                    platform::Port again(platform::FramePacer(std::chrono::milliseconds(0)));
+                    const auto start = Clock::now();
+                    if (!again.open(name, 4800).ok()) throw std::runtime_error("no connection");
+                    open_ms.push_back(msSince(start));
+                }
+                print("Open, reading server", open_ms);
+            }
+        }
+        {
+            // A port no one listens on: a listener opened and closed again leaves it free.
+            std::string free_port;
+            {
+                testsupport::LoopbackPeer gone("127.0.0.1", server(false, stop));
+                free_port = gone.port();
+                stop = true;
+            }
+            stop = false;
+            const QString name = QString::fromStdString("tcp://127.0.0.1:" + free_port);
+            std::vector<double> refused_ms;
+            for (int i = 0; i < sessions; ++i) {
+                platform::Port port(platform::FramePacer(std::chrono::milliseconds(0)));
+                const auto start = Clock::now();
+                if (port.open(name, 4800).ok()) throw std::runtime_error("a closed port answered");
+                refused_ms.push_back(msSince(start));
+            }
+            print("Open refused (\"connection refused\")", refused_ms);
         }
         {
             stop = false;
