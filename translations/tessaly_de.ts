@@ -190,10 +190,6 @@
         <source>the port name is too long</source>
         <translation>der Name des Ports ist zu lang</translation>
     </message>
-    <message>
-        <source>network lines are not part of this Windows build</source>
-        <translation>Netzwerkleitungen sind nicht Teil dieses Windows-Programms</translation>
-    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -190,10 +190,6 @@
         <source>the port name is too long</source>
         <translation>el nombre del puerto es demasiado largo</translation>
     </message>
-    <message>
-        <source>network lines are not part of this Windows build</source>
-        <translation>las líneas de red no forman parte de esta versión para Windows</translation>
-    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -190,10 +190,6 @@
         <source>the port name is too long</source>
         <translation>le nom du port est trop long</translation>
     </message>
-    <message>
-        <source>network lines are not part of this Windows build</source>
-        <translation>les lignes réseau ne font pas partie de cette version Windows</translation>
-    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -190,10 +190,6 @@
         <source>the port name is too long</source>
         <translation>il nome della porta è troppo lungo</translation>
     </message>
-    <message>
-        <source>network lines are not part of this Windows build</source>
-        <translation>le linee di rete non fanno parte di questa versione per Windows</translation>
-    </message>
 </context>
 <context>
     <name>LocalServers</name>

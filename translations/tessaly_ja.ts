@@ -190,10 +190,6 @@
         <source>the port name is too long</source>
         <translation>ポート名が長すぎます</translation>
     </message>
-    <message>
-        <source>network lines are not part of this Windows build</source>
-        <translation>この Windows 版にはネットワーク回線が含まれていません</translation>
-    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -190,10 +190,6 @@
         <source>the port name is too long</source>
         <translation>nazwa portu jest za długa</translation>
     </message>
-    <message>
-        <source>network lines are not part of this Windows build</source>
-        <translation>łącza sieciowe nie są częścią tej wersji dla Windows</translation>
-    </message>
 </context>
 <context>
     <name>LocalServers</name>
