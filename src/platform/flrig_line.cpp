@@ -34,8 +34,7 @@ FlrigLine::FlrigLine() = default;
 FlrigLine::~FlrigLine() { FlrigLine::close(); }
 
 LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
-    if (open_)
-        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
+    if (const auto refused = refuseOpen()) return *refused;
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where || where->kind != NetworkAddress::Kind::Flrig) {
         return {LineError::OpenFailed,
@@ -82,23 +81,17 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
         const LineResult checked = check(method);
         if (!checked.ok()) return checked;
     }
-    open_ = true;
-    name_ = name;
-    baud_rate_ = baud_rate;
-    broken_.clear();
+    opened(name, baud_rate);
     return {};
 }
 
 void FlrigLine::close() {
     connection_.close();
-    open_ = false;
-    broken_.clear();
+    closed();
 }
 
 LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!open_)
-        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
-    if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
+    if (const auto refused = refuseWrite()) return *refused;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     Call c = call("rig.cat_priority", flrigHexFrame(data, size), deadline, kWriteTimeoutMs);
     LineResult result;
@@ -107,18 +100,18 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
             // A connection that did not come up in time is flrig not answering, in ms here.
             if (c.failure.detail != noAnswerText(kWriteTimeoutMs)) {
                 markBroken(c.failure.detail);
-                result = {LineError::WriteFailed, broken_};
+                result = {LineError::WriteFailed, broken()};
                 break;
             }
             [[fallthrough]];
         case Call::Outcome::TimedOut:
             markBroken(QCoreApplication::translate("Line", "flrig did not answer within %1 ms")
                            .arg(kWriteTimeoutMs));
-            result = {LineError::Timeout, broken_};
+            result = {LineError::Timeout, broken()};
             break;
         case Call::Outcome::NotHttp:
             markBroken(notFlrigText(c.response.said()));
-            result = {LineError::WriteFailed, broken_};
+            result = {LineError::WriteFailed, broken()};
             break;
         case Call::Outcome::Answered: {
             const XmlRpcAnswer& answer = c.answer;
@@ -212,11 +205,6 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
         c.outcome = Call::Outcome::Answered;
         return c;
     }
-}
-
-void FlrigLine::markBroken(const QString& detail) {
-    broken_ = detail;
-    connection_.close();
 }
 
 }  // namespace platform

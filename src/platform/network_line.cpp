@@ -48,8 +48,7 @@ NetworkLine::NetworkLine() = default;
 NetworkLine::~NetworkLine() { NetworkLine::close(); }
 
 LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
-    if (open_)
-        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
+    if (const auto refused = refuseOpen()) return *refused;
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where) {
         const QString scheme = name.trimmed().section(QLatin1Char(':'), 0, 0).toLower();
@@ -86,10 +85,7 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
         const std::vector<std::uint8_t> mark = session_->mark();
         connection_.send(mark.data(), mark.size(), deadline);
     }
-    open_ = true;
-    name_ = name;
-    baud_rate_ = baud_rate;
-    broken_.clear();
+    opened(name, baud_rate);
     server_marks_ = false;
     pending_answers_.clear();
     return {};
@@ -154,17 +150,15 @@ void NetworkLine::close() {
         }
         connection_.close();
     }
-    open_ = false;
-    broken_.clear();
+    closed();
     session_.reset();
 }
 
 LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!open_)
-        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
+    if (const auto refused = refuseWrite()) return *refused;
     // Answers to what the server sent meanwhile go first; a server that hung up is found here.
     std::vector<std::uint8_t> bytes;
-    if (!broken_.isEmpty() || !drainInput(bytes)) return {LineError::WriteFailed, broken_};
+    if (!drainInput(bytes)) return {LineError::WriteFailed, broken()};
 
     if (session_) {
         const std::vector<std::uint8_t> encoded = session_->encode(data, size);
@@ -178,7 +172,7 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
     const Sent sent = connection_.send(bytes.data(), bytes.size(), deadline);
     if (sent.error) {
         markBroken(errorText(sent.error));
-        return {LineError::WriteFailed, broken_};
+        return {LineError::WriteFailed, broken()};
     }
     // Sent means at the server: every byte acknowledged, not just handed to this machine's
     // kernel, which would go on sending it long after the write had been given up.
@@ -198,13 +192,13 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
                                    "Line", "the connection was dropped after a write timed out"));
             LineResult late{
                 broke ? LineError::WriteFailed : LineError::Timeout,
-                broke ? broken_ : QCoreApplication::translate("Line", "write timed out")};
+                broke ? broken() : QCoreApplication::translate("Line", "write timed out")};
             late.may_still_arrive = true;
             return late;
         }
         if (delivery.error) {
             markBroken(errorText(delivery.error));
-            return {LineError::WriteFailed, broken_};
+            return {LineError::WriteFailed, broken()};
         }
     }
     // Not at the server in time. Whatever of the frame is still on its way is dropped with the
@@ -246,13 +240,6 @@ bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
     }
     if (session_ && session_->marksAnswered() > 0) server_marks_ = true;
     return true;
-}
-
-void NetworkLine::markBroken(const QString& detail) {
-    broken_ = detail;
-    // Nothing more can go through it; let it go now rather than at Close, with a reset: an
-    // orderly end would still deliver what is queued.
-    connection_.abort();
 }
 
 }  // namespace platform

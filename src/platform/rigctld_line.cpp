@@ -34,8 +34,7 @@ RigctldLine::RigctldLine() = default;
 RigctldLine::~RigctldLine() { RigctldLine::close(); }
 
 LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
-    if (open_)
-        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
+    if (const auto refused = refuseOpen()) return *refused;
     const std::optional<NetworkAddress> where = parseNetworkName(name);
     if (!where || where->kind != NetworkAddress::Kind::Rigctld) {
         return {LineError::OpenFailed,
@@ -71,10 +70,7 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
         connection_.abort();
         return failure;
     }
-    open_ = true;
-    name_ = name;
-    baud_rate_ = baud_rate;
-    broken_.clear();
+    opened(name, baud_rate);
     return {};
 }
 
@@ -104,14 +100,11 @@ void RigctldLine::close() {
     // Every answer has been read whole, so an orderly close leaves nothing behind (a session
     // that failed was reset already); it returns at once, whatever the server still sends.
     connection_.close();
-    open_ = false;
-    broken_.clear();
+    closed();
 }
 
 LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!open_)
-        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
-    if (!broken_.isEmpty()) return {LineError::WriteFailed, broken_};
+    if (const auto refused = refuseWrite()) return *refused;
 
     RigctldReplyReader reader("send_cmd_rx");
     std::error_code error;
@@ -126,7 +119,7 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
             return {};
         case Outcome::NotRigctld:
             markBroken(notRigctldText(reader.said().empty() ? unasked_ : reader.said()));
-            result = {LineError::WriteFailed, broken_};
+            result = {LineError::WriteFailed, broken()};
             break;
         case Outcome::TimedOut:
             // Once the command is on the connection, rigctld may have read it already and run
@@ -134,11 +127,11 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
             // would be taken for the next one's, so this session is over either way.
             markBroken(QCoreApplication::translate("Line", "rigctld did not answer within %1 ms")
                            .arg(kWriteTimeoutMs));
-            result = {LineError::Timeout, broken_};
+            result = {LineError::Timeout, broken()};
             break;
         case Outcome::Failed:
             markBroken(errorText(error));
-            result = {LineError::WriteFailed, broken_};
+            result = {LineError::WriteFailed, broken()};
             break;
     }
     result.may_still_arrive = written;
@@ -200,11 +193,6 @@ RigctldLine::Outcome RigctldLine::discardWaiting(std::error_code* error) {
         dropped += got.count;
     }
     return Outcome::NotRigctld;
-}
-
-void RigctldLine::markBroken(const QString& detail) {
-    broken_ = detail;
-    connection_.abort();
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 
 #include "platform/http_response.h"
 #include "platform/line.h"
-#include "platform/tcp_connection.h"
+#include "platform/tcp_line.h"
 #include "platform/xmlrpc_call.h"
 
 namespace platform {
@@ -20,11 +20,8 @@ namespace platform {
 // call, on a connection of its own: flrig waits until its own poll of the radio is done, writes
 // the frame to the radio's line and then answers. The rate is flrig's own; the one given at open
 // is kept only to be reported.
-class FlrigLine : public Line {
+class FlrigLine : public TcpLine {
 public:
-    // The most an open may take: name look-up, connecting and the checks together.
-    static constexpr int kOpenTimeoutMs = 3000;
-
     FlrigLine();
     ~FlrigLine() override;
     FlrigLine(const FlrigLine&) = delete;
@@ -37,9 +34,6 @@ public:
     // radio connected" (it names none at all).
     LineResult open(const QString& name, std::int32_t baud_rate) override;
     void close() override;
-    bool isOpen() const override { return open_; }
-    QString name() const override { return name_; }
-    std::int32_t baudRate() const override { return baud_rate_; }
 
     // Calls rig.cat_priority with the frame and waits for flrig's answer, within
     // kWriteTimeoutMs. flrig answers once it has written the frame, after its own poll, so the
@@ -62,15 +56,9 @@ private:
     Call call(const std::string& method, const std::optional<std::string>& parameter,
               Clock::time_point deadline, int timeout_ms);
     LineResult reconnect(Clock::time_point deadline, int timeout_ms);
-    void markBroken(const QString& detail);
 
-    TcpConnection connection_;  // only during a call
     QString host_;
     quint16 port_ = 0;
-    bool open_ = false;
-    QString name_;
-    std::int32_t baud_rate_ = 0;
-    QString broken_;
 };
 
 }  // namespace platform

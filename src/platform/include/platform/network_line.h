@@ -11,7 +11,7 @@
 
 #include "platform/line.h"
 #include "platform/network_address.h"
-#include "platform/tcp_connection.h"
+#include "platform/tcp_line.h"
 
 namespace platform {
 
@@ -22,10 +22,8 @@ class Rfc2217Session;
 // where the server sets its port to the panel's baud rate, 8 data bits, no parity, 2 stop bits
 // and no flow control, with DTR and RTS as controlLines() asks (off unless asked). Reports like the
 // serial port; it only sends, and what the far line sends back is read and dropped.
-class NetworkLine : public Line {
+class NetworkLine : public TcpLine {
 public:
-    // The most an open may take, name look-up, connecting and negotiating together.
-    static constexpr int kOpenTimeoutMs = 3000;
     // How long Close waits for the server to end its side too.
     static constexpr int kCloseWaitMs = 200;
 
@@ -43,10 +41,6 @@ public:
     // Ends the session in order: the server is told, and given kCloseWaitMs to end its side too;
     // one that does not (stopped, or still sending) is not waited for longer.
     void close() override;
-
-    bool isOpen() const override { return open_; }
-    QString name() const override { return name_; }
-    std::int32_t baudRate() const override { return baud_rate_; }
 
     // Sends `size` bytes as one piece within kWriteTimeoutMs, done only once the server has
     // acknowledged every byte. A connection the server closed fails with WriteFailed. A time-out
@@ -67,13 +61,6 @@ private:
     // Reads until the server has answered every mark sent (rfc2217://): done then, timed out when
     // `deadline` passed first, else why the connection broke.
     Received awaitMarks(std::chrono::steady_clock::time_point deadline);
-    // Every write fails with `detail` from now on; the connection is reset at once.
-    void markBroken(const QString& detail);
-    TcpConnection connection_;
-    bool open_ = false;
-    QString name_;
-    std::int32_t baud_rate_ = 0;
-    QString broken_;  // why every write fails, once the connection is gone
     std::unique_ptr<Rfc2217Session> session_;
     // The server answers marks (it answered one): a write waits for its mark's answer too.
     bool server_marks_ = false;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/line.h"
-#include "platform/tcp_connection.h"
+#include "platform/tcp_line.h"
 
 namespace platform {
 
@@ -18,11 +18,8 @@ class RigctldReplyReader;
 // (rigctld://HOST[:PORT], 4532 by default). Each frame goes as one raw command that rigctld puts
 // on the radio's line exactly and under its lock, so frames of several programs never tear; the
 // rate is rigctld's own, the one given at open is kept only to be reported.
-class RigctldLine : public Line {
+class RigctldLine : public TcpLine {
 public:
-    // The most an open may take: name look-up, connecting and the check together.
-    static constexpr int kOpenTimeoutMs = 3000;
-
     RigctldLine();
     ~RigctldLine() override;
     RigctldLine(const RigctldLine&) = delete;
@@ -34,9 +31,6 @@ public:
     // (security error ...)", "rigctld has the radio switched off".
     LineResult open(const QString& name, std::int32_t baud_rate) override;
     void close() override;
-    bool isOpen() const override { return open_; }
-    QString name() const override { return name_; }
-    std::int32_t baudRate() const override { return baud_rate_; }
 
     // Sends the frame and waits for rigctld's RPRT, within kWriteTimeoutMs: none is a Timeout,
     // RPRT -n a WriteFailed with Hamlib's words for n. The answer is the frame's own: whatever
@@ -61,14 +55,7 @@ private:
     // the open's words.
     LineResult check(const std::string& command, RigctldReplyReader& reader,
                      Clock::time_point deadline);
-    void markBroken(const QString& detail);
 
-    TcpConnection connection_;
-    bool open_ = false;
-    QString name_;
-    std::int32_t baud_rate_ = 0;
-    QString broken_;  // why every write fails, once the session is over
-    // The start of what the server sent unasked, for the open's texts.
     std::string unasked_;
     static constexpr std::size_t kUnaskedBytes = 200;
 };
