@@ -41,6 +41,15 @@ QString refusalText(Rfc2217Session::Refusal refusal, std::uint32_t baud_rate) {
     return QCoreApplication::translate("Line", "the server does not offer port control (RFC 2217)");
 }
 
+// An open that ends because the server hung up, in its words where it said why first, such as
+// ser2net's "Port already in use".
+LineResult hungUp(const std::error_code& error, const std::string& said) {
+    const QString words = serverWords(said);
+    const QString why = errorText(error);
+    if (words.isEmpty() || !isHangUp(error)) return {LineError::OpenFailed, why};
+    return {LineError::OpenFailed, QStringLiteral("%1 (%2)").arg(why, words)};
+}
+
 }  // namespace
 
 NetworkLine::NetworkLine() = default;
@@ -70,6 +79,14 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
         connection_.connect(where->host, where->port, deadline, kOpenTimeoutMs);
     if (!connected.ok()) return connected;
 
+    if (where->kind == NetworkAddress::Kind::Raw) {
+        const LineResult refused = awaitRefusal(
+            std::min(deadline, Clock::now() + std::chrono::milliseconds(kRefusalWaitMs)));
+        if (!refused.ok()) {
+            connection_.close();
+            return refused;
+        }
+    }
     if (where->kind == NetworkAddress::Kind::Rfc2217) {
         // DTR and RTS as asked for (off unless asked), at the far port as on a local one.
         session_ =
@@ -91,23 +108,25 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
     return {};
 }
 
+LineResult NetworkLine::awaitRefusal(Clock::time_point until) {
+    std::string said;  // what the server or the far line wrote meanwhile
+    for (;;) {
+        std::uint8_t buffer[512];
+        const Received got = connection_.receive(buffer, sizeof buffer, until);
+        if (got.timed_out) return {};
+        if (got.error) return hungUp(got.error, said);
+        if (said.size() < 512) said.append(reinterpret_cast<const char*>(buffer), got.count);
+    }
+}
+
 LineResult NetworkLine::negotiate(Clock::time_point deadline) {
     std::string said;  // what the far line or the server wrote meanwhile
-    // A server that hangs up may have said why first, such as ser2net's "Port already in use".
-    const auto hungUp = [&said](const std::error_code& error) -> LineResult {
-        const QString words = serverWords(said);
-        const QString why = errorText(error);
-        if (words.isEmpty() || !isHangUp(error)) {
-            return {LineError::OpenFailed, why};
-        }
-        return {LineError::OpenFailed, QStringLiteral("%1 (%2)").arg(why, words)};
-    };
     std::vector<std::uint8_t> out = session_->start();
     for (;;) {
         if (!out.empty()) {
             const Sent sent = connection_.send(out.data(), out.size(), deadline);
             if (sent.timed_out) return {LineError::OpenFailed, noAnswerText()};
-            if (sent.error) return hungUp(sent.error);
+            if (sent.error) return hungUp(sent.error, said);
             out.clear();
         }
         switch (session_->state()) {
@@ -126,7 +145,7 @@ LineResult NetworkLine::negotiate(Clock::time_point deadline) {
         std::uint8_t buffer[512];
         const Received got = connection_.receive(buffer, sizeof buffer, deadline);
         if (got.timed_out) return {LineError::OpenFailed, noAnswerText()};
-        if (got.error) return hungUp(got.error);
+        if (got.error) return hungUp(got.error, said);
         // Acknowledge at once: a server that holds its next answers until its last is
         // acknowledged (Nagle's rule) would otherwise wait for our delayed acknowledgement.
         connection_.acknowledgeAtOnce();

@@ -47,6 +47,10 @@ TEST_F(NetworkLine, OpenFailuresSayWhyAndLeaveThePortClosed) {
     LoopbackPeer in_use("127.0.0.1", [](int& fd) {
         testsupport::writeAll(fd, kDoComPort + "Port already in use\r\n");
     });
+    // ser2net's raw refusal: it takes the connection, says why and hangs up, while the first
+    // frame would already have been taken by its computer.
+    LoopbackPeer raw_in_use("127.0.0.1",
+                            [](int& fd) { testsupport::writeAll(fd, "Port already in use\r\n"); });
     const std::string refused = testsupport::freePort();
 
     const struct {
@@ -61,6 +65,8 @@ TEST_F(NetworkLine, OpenFailuresSayWhyAndLeaveThePortClosed) {
         {"rfc2217://127.0.0.1:" + no_port_control.port(),
          "the server does not offer port control (RFC 2217)"},
         {"rfc2217://127.0.0.1:" + in_use.port(),
+         "the server closed the connection (Port already in use)"},
+        {"tcp://127.0.0.1:" + raw_in_use.port(),
          "the server closed the connection (Port already in use)"},
         {"tcp://127.0.0.1", "give the server as tcp://HOST:PORT"},
         {"tcp://127.0.0.1:0", "give the server as tcp://HOST:PORT"},

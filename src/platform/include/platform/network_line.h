@@ -26,6 +26,10 @@ class NetworkLine : public TcpLine {
 public:
     // How long Close waits for the server to end its side too.
     static constexpr int kCloseWaitMs = 200;
+    // How long a raw open waits for a server that will not serve the session to say so and hang
+    // up (ser2net's "Port already in use" when another session holds its port): the server's
+    // computer takes the first frame even so, and it would be reported sent and lost.
+    static constexpr int kRefusalWaitMs = 100;
 
     NetworkLine();
     ~NetworkLine() override;
@@ -54,6 +58,9 @@ public:
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:
+    // Reads what a raw server sends until `until`: a hang-up meanwhile fails the open, in the
+    // server's words where it said any.
+    LineResult awaitRefusal(std::chrono::steady_clock::time_point until);
     LineResult negotiate(std::chrono::steady_clock::time_point deadline);
     // Reads and drops what has come in, at most 64 KiB; false (and the line marked broken) at
     // its end. The Telnet answers it calls for are added to `answers`.
