@@ -52,6 +52,7 @@ read -r wall user sys <build-windows.bench.time
 rm -f build-windows.bench.time
 echo "cross build ($($fresh && echo "from empty" || echo "incremental"), with the installer and archive):" \
   "${wall} s, $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.0f", u + s }') CPU-seconds"
+sed -n 's/^== windows [0-9:]* cross build took \(.*\)/  of which the compiling and linking: \1/p' build-windows/bench-build.log
 grep -E '^windows: ' build-windows/bench-build.log | sed 's/^windows: /  /'
 du -sh --apparent-size build-windows/tessaly.exe | awk '{ print "  tessaly.exe: " $1 }'
 if $tests; then
