@@ -311,8 +311,9 @@ TESSALY_TEST_INSTALLED=$(winpath "$programs") WINEPATH=$sdk_path timeout 120 "$w
   cat "$work/translations.out"
   fail "the installed translations"
 }
-grep -q '\[  PASSED  \] 1 test' "$work/translations.out" && ! grep -q SKIPPED "$work/translations.out" ||
+if ! grep -q '\[  PASSED  \] 1 test' "$work/translations.out" || grep -q SKIPPED "$work/translations.out"; then
   fail "the installed translations' test did not run: $(cat "$work/translations.out")"
+fi
 echo "windows: the installed panel speaks German from its translations/, Qt's own texts beside"
 "$wine" "$programs/uninstall.exe" /S >"$work/uninstall.out" 2>&1 || fail "the uninstaller"
 "$wineserver" -w
