@@ -306,6 +306,13 @@ version=$("$wine" "$programs/tessaly.exe" --version | tr -d '\r')
 help=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" "$programs/tessaly.exe" --help | tr -d '\r')
 [ "${help#Aufruf: tessaly}" != "$help" ] ||
   fail "the installed panel did not answer --help in German: $help"
+# Started by its name from a console elsewhere, found on the PATH: argv[0] is then only "tessaly",
+# and the translations are found from where the program lies.
+printf '@echo off\r\ncd /d C:\\\r\nset "PATH=C:\\Program Files\\Tessaly;%%PATH%%"\r\ntessaly --help\r\n' \
+  >"$work/from_path.cmd"
+help=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" cmd /c "$(winpath "$work/from_path.cmd")" | tr -d '\r')
+[ "${help#Aufruf: tessaly}" != "$help" ] ||
+  fail "the installed panel, started by its name on the PATH, did not answer in German: $help"
 TESSALY_TEST_INSTALLED=$(winpath "$programs") WINEPATH=$sdk_path timeout 120 "$wine" \
   "$build/installed_translations_tests.exe" >"$work/translations.out" 2>&1 || {
   cat "$work/translations.out"
