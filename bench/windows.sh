@@ -133,7 +133,8 @@ run_case() {
   echo "$label" >"$out.label"
 }
 
-# label | far end | the panel's system
+# label | far end | the panel's system. A network line is one more line, once the Windows program
+# has them: "tcp:// on loopback, Windows under wine|tcp|wine" (and "...Linux|tcp|linux" beside it).
 cases=(
   "serial line, Linux|pty|linux"
   "serial line (COM42), Windows under wine|pty|wine"
