@@ -30,41 +30,11 @@
 #include "cat/frequency_entry.h"
 #include "pty/pseudo_terminal.h"
 #include "ui/MyForm1.h"
+#include "window_presses.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Press {
-    const char* button;
-    cat::Frame frame;
-};
-
-// The window's button for `command`, from its own table.
-const char* buttonFor(cat::Command command) {
-    for (const Project4::MyForm1::CommandButton& b : Project4::MyForm1::commandButtons()) {
-        if (b.command == command) return b.name;
-    }
-    throw std::logic_error("no button for a command");
-}
-
-// A mix of a fixed frame, the frequency road (the default text, 145725 kHz) and another fixed
-// frame.
-const Press kPresses[] = {
-    {buttonFor(cat::Command::ModeUsb), cat::frame_for(cat::Command::ModeUsb)},
-    {buttonFor(cat::Command::SetFrequency),
-     cat::typed_frequency_frame("145725", cat::FrequencyUnit::kHz).frame},
-    {buttonFor(cat::Command::ToggleVfo), cat::frame_for(cat::Command::ToggleVfo)},
-};
-
-template <typename W>
-W* find(QWidget& form, const char* name) {
-    W* w = form.findChild<W*>(QString::fromLatin1(name));
-    if (!w) throw std::runtime_error(std::string("no control ") + name);
-    return w;
-}
-
-QString status(QWidget& form) { return find<QPlainTextEdit>(form, "textBox1")->toPlainText(); }
+using namespace benchpress;
 
 void openLine(QWidget& form, const pty::PseudoTerminal& pty, int baud) {
     find<QComboBox>(form, "comboBox1")->setEditText(QString::fromStdString(pty.slavePath()));
@@ -73,10 +43,6 @@ void openLine(QWidget& form, const pty::PseudoTerminal& pty, int baud) {
     if (status(form) != Project4::MyForm1::kPortOpened) {
         throw std::runtime_error("the port did not open: " + status(form).toStdString());
     }
-}
-
-double microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
 }
 
 // Press to wire with each press `apart` after the frame before it reached the far end.

@@ -12,7 +12,8 @@
 # Linux with the tests preset), at each of the radio's rates, the bytes checked at the radio; a
 # COM port another program holds; the window started under Xvfb with the windows platform plugin
 # and ended by its console's Ctrl+C, as File > Exit ends it; the installer installed and
-# uninstalled silently (/S), the installed panel answering --version.
+# uninstalled silently (/S), the installed panel answering --version, and in German from the
+# translations installed beside it, Qt's own with them.
 #
 # The SDK: shared/toolchains/windows-sdk-x86_64.tar.xz, laid beside the clone for CI (found in
 # the clone's parent folders, or where TESSALY_WINDOWS_TOOLCHAINS says), unpacked once into

@@ -28,4 +28,24 @@ for run in "bench_encoding --benchmark_min_time=0.001" "bench_press_to_wire --pr
     exit 1
   fi
 done
+# The Linux half of bench/windows.sh, on the pseudo-terminal of that benchmark's far end.
+python3 bench/far_end.py pty >"$build/far_end.smoke" &
+far=$!
+for _ in $(seq 100); do
+  [ -s "$build/far_end.smoke" ] && break
+  sleep 0.05
+done
+if ! "./$build/bench_press_on_port" --port "$(head -n 1 "$build/far_end.smoke")" --opens 1 \
+  --presses 1 >>"$log" 2>&1; then
+  kill "$far"
+  cat "$log"
+  echo "bench_press_on_port failed to run" >&2
+  exit 1
+fi
+kill "$far"
+wait "$far" 2>/dev/null || true
+grep -q '^frame ' "$build/far_end.smoke" || {
+  echo "bench_press_on_port's press did not reach bench/far_end.py" >&2
+  exit 1
+}
 echo "benchmarks built and each ran once ($log)"

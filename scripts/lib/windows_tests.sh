@@ -286,7 +286,7 @@ kill -0 "$console" 2>/dev/null && fail "Ctrl+C did not end the panel within 10 s
 grep -q "exit status 0" "$work/panel.out" || fail "the panel did not end as File > Exit: $(cat "$work/panel.out")"
 echo "windows: the window came up on the windows plugin and Ctrl+C ended it as File > Exit"
 
-step "the installer: silent install, --version, silent uninstall"
+step "the installer: silent install, --version, the translations, silent uninstall"
 t=$(date +%s)
 programs="$WINEPREFIX/drive_c/Program Files/Tessaly"
 link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessaly.lnk"
@@ -301,6 +301,27 @@ diff "$work/staged.txt" "$work/installed.txt" || fail "the installer did not ins
 version=$("$wine" "$programs/tessaly.exe" --version | tr -d '\r')
 [ "$version" = "tessaly $(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')" ] ||
   fail "the installed panel answered --version with \"$version\""
+# The installed panel in the desktop's language (wine takes the user's from LANG and LC_ALL): its
+# command line's answers from translations/ beside it, and there the window's texts and Qt's own.
+help=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" "$programs/tessaly.exe" --help | tr -d '\r')
+[ "${help#Aufruf: tessaly}" != "$help" ] ||
+  fail "the installed panel did not answer --help in German: $help"
+# Started by its name from a console elsewhere, found on the PATH: argv[0] is then only "tessaly",
+# and the translations are found from where the program lies.
+printf '@echo off\r\ncd /d C:\\\r\nset "PATH=C:\\Program Files\\Tessaly;%%PATH%%"\r\ntessaly --help\r\n' \
+  >"$work/from_path.cmd"
+help=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" cmd /c "$(winpath "$work/from_path.cmd")" | tr -d '\r')
+[ "${help#Aufruf: tessaly}" != "$help" ] ||
+  fail "the installed panel, started by its name on the PATH, did not answer in German: $help"
+TESSALY_TEST_INSTALLED=$(winpath "$programs") WINEPATH=$sdk_path timeout 120 "$wine" \
+  "$build/installed_translations_tests.exe" >"$work/translations.out" 2>&1 || {
+  cat "$work/translations.out"
+  fail "the installed translations"
+}
+if ! grep -q '\[  PASSED  \] 1 test' "$work/translations.out" || grep -q SKIPPED "$work/translations.out"; then
+  fail "the installed translations' test did not run: $(cat "$work/translations.out")"
+fi
+echo "windows: the installed panel speaks German from its translations/, Qt's own texts beside"
 "$wine" "$programs/uninstall.exe" /S >"$work/uninstall.out" 2>&1 || fail "the uninstaller"
 "$wineserver" -w
 for _ in $(seq 100); do

@@ -10,6 +10,7 @@
 
 #include "console.h"
 #include "platform/control_lines.h"
+#include "program_folder.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
 #include "ui/MyForm1.h"
@@ -139,8 +140,7 @@ int main(int argc, char** argv) {
     // start-up failures speak it too.
     Project4::Translations translations(
         Project4::Translations::desktopLanguages(),
-        Project4::Translations::foldersBeside(
-            Project4::Translations::programFolder(argc > 0 ? argv[0] : nullptr)));
+        Project4::Translations::foldersBeside(programFolder(argc > 0 ? argv[0] : nullptr)));
     said_in = &translations;
     const CommandLine command_line = readCommandLine(argc, argv);
     if (command_line.help) {

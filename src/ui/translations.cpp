@@ -51,9 +51,16 @@ Translations::Translations(const QStringList& languages, const QStringList& fold
             for (const QString& folder : folders) {
                 if (!loadExactly(panel_, folder, QStringLiteral("tessaly_") + name)) continue;
                 language_ = name;
-                const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-                for (const QString& qt_name : candidates(language)) {
-                    if (loadExactly(qt_, qt_folder, QStringLiteral("qtbase_") + qt_name)) break;
+                // Beside the panel's first: a Windows install carries Qt's own there, and its Qt,
+                // found from the DLLs' folder, has no translations folder of its own.
+                const QStringList qt_folders{folder,
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+                for (const QString& qt_folder : qt_folders) {
+                    for (const QString& qt_name : candidates(language)) {
+                        if (loadExactly(qt_, qt_folder, QStringLiteral("qtbase_") + qt_name)) {
+                            return;
+                        }
+                    }
                 }
                 return;
             }
@@ -95,12 +102,6 @@ QStringList Translations::foldersBeside(const QString& program_folder) {
     const QDir dir(program_folder);
     return {QDir::cleanPath(dir.filePath(QStringLiteral("translations"))),
             QDir::cleanPath(dir.filePath(QStringLiteral("../share/tessaly/translations")))};
-}
-
-QString Translations::programFolder(const char* argv0) {
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    if (self.exists()) return self.canonicalPath();
-    return QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "")).absolutePath();
 }
 
 }  // namespace Project4

@@ -5,9 +5,13 @@
 // dialog texts with them, and the frames on the line the same in every language.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -94,6 +98,43 @@ TEST(Translations, FoundBesideTheProgramInTheBuildTreeAndAsInstalled) {
     EXPECT_EQ(
         Translations::foldersBeside(QStringLiteral("/opt/tessaly/bin")),
         (QStringList{"/opt/tessaly/bin/translations", "/opt/tessaly/share/tessaly/translations"}));
+}
+
+// A folder laid out as the Windows install's translations/ (the panel's .qm files and Qt's own
+// side by side), for a language Qt's own translations folder here has no file of: Esperanto,
+// written as German, so that its texts can be told.
+struct Beside {
+    bool qt_file;  // whether Qt's own qtbase_eo.qm lies beside tessaly_eo.qm
+    const char* cancel;
+};
+
+const Beside kBeside[] = {
+    {true, "Abbrechen"},
+    {false, "Cancel"},
+};
+
+TEST(Translations, QtsOwnAreTakenFromBesideThePanelsToo) {
+    ASSERT_FALSE(QFile::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                                   .filePath(QStringLiteral("qtbase_eo.qm"))));
+    for (const auto& [qt_file, cancel] : kBeside) {
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(QDir(kFolders.front()).filePath(QStringLiteral("tessaly_de.qm")),
+                                folder.filePath(QStringLiteral("tessaly_eo.qm"))));
+        if (qt_file) {
+            ASSERT_TRUE(QFile::copy(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                                        .filePath(QStringLiteral("qtbase_de.qm")),
+                                    folder.filePath(QStringLiteral("qtbase_eo.qm"))));
+        }
+        Translations translations({QStringLiteral("eo-001"), QStringLiteral("eo")},
+                                  {QStringLiteral("/nonexistent"), folder.path()});
+        EXPECT_EQ(translations.language(), QStringLiteral("eo"));
+        EXPECT_EQ(translations.hasQtTranslation(), qt_file);
+        translations.install();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromLatin1(cancel));
+        EXPECT_EQ(translations.text("MyForm1", "Open"), QStringLiteral("Öffnen"));
+    }
 }
 
 // The same texts in English, German and Japanese.

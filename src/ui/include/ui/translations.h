@@ -11,7 +11,8 @@ namespace Project4 {
 // The panel's texts and Qt's own (the buttons of its standard dialogs, the text boxes' menus) in
 // the operator's language. Of the desktop's languages, in its order of preference, the first
 // that is English (the texts as written) or that the panel has a translation for is taken; Qt's
-// own translation of that language is loaded beside the panel's where Qt has one.
+// own translation of that language (qtbase_<language>.qm) is loaded beside the panel's where Qt
+// has one: from the folder the panel's came from, else from Qt's translations folder.
 class Translations {
 public:
     // `languages` as QLocale::uiLanguages() gives them ("de-DE", "de", "ja-JP", "C");
@@ -43,9 +44,6 @@ public:
     // Where the panel's translations lie for the program in `program_folder`: translations/
     // beside it (the build tree), then ../share/tessaly/translations (as installed).
     static QStringList foldersBeside(const QString& program_folder);
-
-    // The folder of the running program, from the system (/proc/self/exe) or else `argv0`.
-    static QString programFolder(const char* argv0);
 
 private:
     QTranslator panel_;
