@@ -11,7 +11,7 @@
 # whose far end (bench/far_end.py) stamps each frame as it comes, which the Windows program opens
 # as COM42 (a wine prefix of the benchmark's own, build-windows/wine-bench, maps it). The two
 # take turns, round by round, so that both see the same machine. Each case is a line of `cases`
-# below: a network line (tcp:// to far_end.py's loopback server) is one more line there.
+# below, the serial line and a network line (tcp:// to far_end.py's loopback server) each on both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
@@ -133,11 +133,12 @@ run_case() {
   echo "$label" >"$out.label"
 }
 
-# label | far end | the panel's system. A network line is one more line, once the Windows program
-# has them: "tcp:// on loopback, Windows under wine|tcp|wine" (and "...Linux|tcp|linux" beside it).
+# label | far end | the panel's system.
 cases=(
   "serial line, Linux|pty|linux"
   "serial line (COM42), Windows under wine|pty|wine"
+  "tcp:// on loopback, Linux|tcp|linux"
+  "tcp:// on loopback, Windows under wine|tcp|wine"
 )
 for round in $(seq "$rounds"); do
   # Turns change order each round.
