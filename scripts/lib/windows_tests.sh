@@ -68,11 +68,14 @@ WINEPATH=$sdk_path ctest --test-dir "$build" --output-on-failure --timeout 300 |
   fail "the unit tests under wine"
 echo "windows: unit tests took $(($(date +%s) - t)) s"
 
-# The virtual radio (Linux) at `rate`, on a pseudo-terminal wine knows as COM42.
+# The virtual radio (Linux) at `rate`, on a pseudo-terminal wine knows as COM42; and what starts
+# the real servers in front of it (below), both built at once.
 rig=$src/build-tests/tessaly-virtual-rig
-if [ ! -x "$rig" ]; then
-  step "the virtual radio for Linux (tests preset)"
-  (cd "$src" && cmake --preset tests >/dev/null && cmake --build --preset tests --target tessaly-virtual-rig)
+radio_server=$src/build-tests/tessaly-radio-server
+if [ ! -x "$rig" ] || [ ! -x "$radio_server" ]; then
+  step "the virtual radio and the radio servers' starter for Linux (tests preset)"
+  (cd "$src" && cmake --preset tests >/dev/null &&
+    cmake --build --preset tests --target tessaly-virtual-rig tessaly-radio-server)
 fi
 rig_pid=
 start_rig() {
@@ -236,11 +239,6 @@ fi
 # exactly the frames sent (the programs' own polls aside), with no warning of a wrong rate or
 # stop bits. rfc2217:// finds ser2net's line at 38400 baud and 1 stop bit and must set the
 # radio's 9600 and 2 stop bits; tcp:// goes through a ser2net set up for the radio as it is.
-radio_server=$src/build-tests/tessaly-radio-server
-if [ ! -x "$radio_server" ]; then
-  step "the radio servers' starter for Linux (tests preset)"
-  (cd "$src" && cmake --preset tests >/dev/null && cmake --build --preset tests --target tessaly-radio-server)
-fi
 server_pid=
 # Starts `kind` (rigctld, flrig, ser2net SETTINGS) on the radio's line; its names in `out`, what
 # the programs say in `out`.err.
