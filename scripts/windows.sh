@@ -10,10 +10,13 @@
 # Tested: the system-neutral unit tests and the Windows side's own under wine; the serial line
 # and the panel on COM1, which wine maps to the pseudo-terminal of the virtual radio (built for
 # Linux with the tests preset), at each of the radio's rates, the bytes checked at the radio; a
-# COM port another program holds; the window started under Xvfb with the windows platform plugin
-# and ended by its console's Ctrl+C, as File > Exit ends it; the installer installed and
-# uninstalled silently (/S), the installed panel answering --version, and in German from the
-# translations installed beside it, Qt's own with them.
+# COM port another program holds; the network lines through the real rigctld, flrig and ser2net
+# (rfc2217:// setting the radio's rate, and raw tcp://), run on Linux on loopback in front of the
+# virtual radio, every frame checked at the radio, and each failed open (connection refused, no
+# such host, no answer within 3 s) in the Linux words; the window started under Xvfb with the
+# windows platform plugin and ended by its console's Ctrl+C, as File > Exit ends it; the
+# installer installed and uninstalled silently (/S), the installed panel answering --version, and
+# in German from the translations installed beside it, Qt's own with them.
 #
 # The SDK: shared/toolchains/windows-sdk-x86_64.tar.xz, laid beside the clone for CI (found in
 # the clone's parent folders, or where TESSALY_WINDOWS_TOOLCHAINS says), unpacked once into

@@ -5,7 +5,9 @@
 #   windows_tests.sh BUILD SDK SETUP PORTABLE
 # Everything runs in a private wine prefix (BUILD/wine) and a private X server; COM ports are
 # mapped only through that prefix's registry (HKLM\Software\Wine\Ports) to pseudo-terminals of
-# the virtual radio, which runs on Linux. Each step says what it checks and how long it took.
+# the virtual radio, which runs on Linux; the network lines reach the real rigctld, flrig and
+# ser2net, which run on Linux on loopback in front of it (tests preset: tessaly-radio-server).
+# Each step says what it checks and how long it took.
 set -euo pipefail
 build=$1
 sdk=$2
@@ -26,9 +28,10 @@ fail() {
 }
 winpath() { echo "Z:${1//\//\\}"; }
 
-# Until a program started in the background has printed its first line into `file` (5 s at most).
+# Until a program started in the background has printed its first line into `file` (within
+# `seconds`, 5 unless given).
 wait_for_first_line() {
-  for _ in $(seq 100); do
+  for _ in $(seq $((${2:-5} * 20))); do
     [ -s "$1" ] && return
     sleep 0.05
   done
@@ -65,11 +68,14 @@ WINEPATH=$sdk_path ctest --test-dir "$build" --output-on-failure --timeout 300 |
   fail "the unit tests under wine"
 echo "windows: unit tests took $(($(date +%s) - t)) s"
 
-# The virtual radio (Linux) at `rate`, on a pseudo-terminal wine knows as COM42.
+# The virtual radio (Linux) at `rate`, on a pseudo-terminal wine knows as COM42; and what starts
+# the real servers in front of it (below), both built at once.
 rig=$src/build-tests/tessaly-virtual-rig
-if [ ! -x "$rig" ]; then
-  step "the virtual radio for Linux (tests preset)"
-  (cd "$src" && cmake --preset tests >/dev/null && cmake --build --preset tests --target tessaly-virtual-rig)
+radio_server=$src/build-tests/tessaly-radio-server
+if [ ! -x "$rig" ] || [ ! -x "$radio_server" ]; then
+  step "the virtual radio and the radio servers' starter for Linux (tests preset)"
+  (cd "$src" && cmake --preset tests >/dev/null &&
+    cmake --build --preset tests --target tessaly-virtual-rig tessaly-radio-server)
 fi
 rig_pid=
 start_rig() {
@@ -85,25 +91,37 @@ start_rig() {
   # The prefix maps its ports when its server starts.
   "$wineserver" -w
 }
-# Stops the radio once it has taken `count` frames (the last may still be on its way through the
-# pseudo-terminal when the program that sent it ends), or after 5 s.
+# The reads rigctld and flrig poll the radio with, on their own (frequency and mode, receiver and
+# transmitter status, EEPROM, meters): with `polls` set to "without-polls", left out of the
+# frames counted and compared.
+poll_opcodes='03|E7|F7|BB|BD'
+# The frames the radio logged, in order, as "XX XX XX XX XX" (without the polls if asked), from
+# line `from` + 1 of its log on.
+frames_logged() {
+  local log=$1 polls=${2:-} from=${3:-0}
+  tail -n +"$((from + 1))" "$log" | sed -nE 's/^[0-9:.]+  (([0-9A-F]{2} ){4}[0-9A-F]{2})  .*/\1/p' |
+    if [ "$polls" = without-polls ]; then grep -vE " ($poll_opcodes)\$" || true; else cat; fi
+}
+# Stops the radio once it has taken `count` frames (`polls` and `from` as for frames_logged; the
+# last may still be on its way through the pseudo-terminal when the program that sent it ends),
+# or after 5 s.
 stop_rig() {
-  local log=$1 count=${2:-0}
+  local log=$1 count=${2:-0} polls=${3:-} from=${4:-0}
   for _ in $(seq 100); do
-    [ "$(grep -cE '^[0-9:.]+  ([0-9A-F]{2} ){4}[0-9A-F]{2}  ' "$log" || true)" -ge "$count" ] && break
+    [ "$(frames_logged "$log" "$polls" "$from" | grep -c . || true)" -ge "$count" ] && break
     sleep 0.05
   done
   kill -INT "$rig_pid" 2>/dev/null || true
   wait "$rig_pid" 2>/dev/null || true
 }
-# The frames the radio took, in order, as "XX XX XX XX XX"; fails on a frame the line garbled
-# or a warning of the radio's.
+# The frames the radio took, in order, as "XX XX XX XX XX" (`polls` and `from` as for
+# frames_logged); fails on a frame the line garbled or a warning of the radio's.
 frames_taken() {
-  local log=$1
+  local log=$1 polls=${2:-} from=${3:-0}
   if grep -qiE 'garbl|garbage|warning' "$log"; then
     fail "the virtual radio saw a fault on the line: $(grep -iE 'garbl|garbage|warning' "$log")"
   fi
-  sed -nE 's/^[0-9:.]+  (([0-9A-F]{2} ){4}[0-9A-F]{2})  .*/\1/p' "$log"
+  frames_logged "$log" "$polls" "$from"
 }
 
 for rate in 4800 9600 38400; do
@@ -214,6 +232,76 @@ if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
 else
   echo "windows: skipped the refused COM port (needs root for a mount namespace)"
 fi
+
+# The network lines through the real programs, which run on Linux on loopback in front of the
+# virtual radio as the Linux end-to-end tests run them (tessaly-radio-server, tests preset): the
+# panel under wine opens the server's name and presses every button, and the radio must take
+# exactly the frames sent (the programs' own polls aside), with no warning of a wrong rate or
+# stop bits. rfc2217:// finds ser2net's line at 38400 baud and 1 stop bit and must set the
+# radio's 9600 and 2 stop bits; tcp:// goes through a ser2net set up for the radio as it is.
+server_pid=
+# Starts `kind` (rigctld, flrig, ser2net SETTINGS) on the radio's line; its names in `out`, what
+# the programs say in `out`.err.
+start_server() {
+  local out=$1 kind=$2 pty=$3
+  shift 3
+  "$radio_server" "$kind" "$pty" "$@" >"$out" 2>"$out.err" &
+  server_pid=$!
+  pids+=("$server_pid")
+  wait_for_first_line "$out" 60
+  grep -q :// "$out" || fail "$kind did not start: $(cat "$out" "$out.err")"
+}
+stop_server() {
+  kill -TERM "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+}
+# The panel on `name` at `rate` through the server; the radio's frames compared (`polls` as above)
+# from when the server serves: rigctld reads the radio as it starts, swapping its VFOs and back.
+through_server() {
+  local what=$1 name=$2 rate=$3 log=$4 polls=${5:-}
+  local frames=$work/frames-$what.txt before
+  before=$(wc -l <"$log")
+  TESSALY_TEST_LINE=$name TESSALY_TEST_BAUD=$rate TESSALY_TEST_FRAMES=$(winpath "$frames") \
+    WINEPATH=$sdk_path timeout 300 "$wine" "$build/windows_network_tests.exe" \
+    --gtest_filter='*ThroughTheServer' >"$work/$what.out" 2>&1 || {
+    cat "$work/$what.out"
+    fail "the panel through $what ($name)"
+  }
+  grep -q '\[  PASSED  \] 1 test' "$work/$what.out" || fail "the test through $what did not run"
+  [ -s "$frames" ] || fail "no frames were sent through $what"
+  stop_server
+  stop_rig "$log" "$(grep -c . "$frames")" "$polls" "$before"
+  if ! diff <(tr -d '\r' <"$frames") <(frames_taken "$log" "$polls" "$before") >"$work/frames-$what.diff"; then
+    cat "$log" "$work/frames-$what.diff"
+    fail "the radio did not get exactly the frames sent through $what"
+  fi
+}
+
+for peer in rigctld flrig; do
+  step "the panel on $peer:// through the real $peer (Linux, loopback), frames checked at the radio"
+  t=$(date +%s)
+  log=$work/rig-$peer.log
+  start_rig 4800 "$log"
+  start_server "$work/$peer.names" "$peer" "$(head -n 1 "$log")"
+  name=$(head -n 1 "$work/$peer.names")
+  through_server "$peer" "$name" 4800 "$log" without-polls
+  echo "windows: the frames through $name reached the radio exactly ($(($(date +%s) - t)) s)"
+done
+
+step "the panel on rfc2217:// and tcp:// through ser2net (Linux, loopback), frames checked at the radio"
+t=$(date +%s)
+log=$work/rig-rfc2217.log
+start_rig 9600 "$log"
+start_server "$work/ser2net.names" ser2net "$(head -n 1 "$log")" 38400n81
+name=$(sed -n 1p "$work/ser2net.names")
+through_server rfc2217 "$name" 9600 "$log"
+echo "windows: $name set the radio's 9600 baud, 2 stop bits; its frames reached the radio exactly"
+log=$work/rig-raw.log
+start_rig 4800 "$log"
+start_server "$work/ser2net-raw.names" ser2net "$(head -n 1 "$log")" 4800n82
+name=$(sed -n 2p "$work/ser2net-raw.names")
+through_server raw "$name" 4800 "$log"
+echo "windows: the frames through $name reached the radio exactly ($(($(date +%s) - t)) s)"
 
 # The real window with the windows platform plugin on a private X server, from the installed
 # layout (no SDK on the path): it comes up, and the console's Ctrl+C ends it as File > Exit does.

@@ -32,6 +32,8 @@ void prepare(asio::ip::tcp::socket& socket) {
         HANDLE_FLAG_INHERIT, 0);
 }
 
+// wine 8 refuses TCP_MAXRT (WSAENOPROTOOPT) and the acknowledgement frequency (WSAEOPNOTSUPP):
+// there the system's own limits hold, which is no reason to fail a connection.
 void limitUnacknowledged(asio::ip::tcp::socket& socket, std::chrono::milliseconds limit) {
     const DWORD seconds = static_cast<DWORD>(std::max<long long>(1, limit.count() / 1000));
     ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_MAXRT,
@@ -49,8 +51,8 @@ void acknowledgeAtOnce(asio::ip::tcp::socket& socket) {
 Delivery waitAcknowledged(asio::ip::tcp::socket& socket, std::uint64_t sent,
                           Clock::time_point deadline) {
     // As on Linux, asked more and more rarely: the stack tells no one when an acknowledgement
-    // comes. A system that cannot tell (before Windows 10 1703) has the bytes taken: that is as
-    // much as it can say.
+    // comes. A system that cannot tell (before Windows 10 1703; wine 8, which refuses it with
+    // WSAEOPNOTSUPP) has the bytes taken: that is as much as it can say.
     std::chrono::microseconds pause{25};
     constexpr std::chrono::microseconds kLongestPause{2000};
     for (;;) {

@@ -17,8 +17,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kFlrigPort = 12345;
-
 void writePrefs(const std::string& path, const std::string& application, const std::string& body) {
     std::ofstream prefs(path);
     prefs << "; FLTK preferences file format 1.0\n; vendor: w1hkj.com\n; application: "
@@ -29,8 +27,8 @@ void writePrefs(const std::string& path, const std::string& application, const s
 
 }  // namespace
 
-FlrigProcess::FlrigProcess(const std::string& device, const std::string& xcvr)
-    : device_(device), xcvr_(xcvr) {
+FlrigProcess::FlrigProcess(const std::string& device, const std::string& xcvr, int port)
+    : device_(device), xcvr_(xcvr), port_(port) {
     std::string pattern = std::filesystem::temp_directory_path() / "tessaly-flrig-XXXXXX";
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("no home for flrig");
     home_ = pattern;
@@ -46,7 +44,7 @@ FlrigProcess::FlrigProcess(const std::string& device, const std::string& xcvr)
                    "version:1.4.7\nxcvr_serial_port:" + device +
                        "\ncomm_baudrate:4\ncomm_stopbits:2\nserial_baudrate:4\nserial_stopbits:2"
                        "\nptt_via_cat:1\nxmlport:" +
-                       std::to_string(kFlrigPort) + "\n");
+                       std::to_string(port_) + "\n");
     }
 
     // The X server says its display on standard output once it is ready.
@@ -71,7 +69,7 @@ FlrigProcess::~FlrigProcess() {
     std::filesystem::remove_all(home_, ignored);
 }
 
-bool FlrigProcess::listening() const { return acceptsConnections(kFlrigPort); }
+bool FlrigProcess::listening() const { return acceptsConnections(port_); }
 
 bool FlrigProcess::saidNoPort() const {
     std::ifstream log(home_ + "/flrig-config/debug_log.txt");
@@ -102,7 +100,7 @@ void FlrigProcess::start() {
         }
         kill();
     }
-    throw std::runtime_error("flrig did not serve XML-RPC on port 12345");
+    throw std::runtime_error("flrig did not serve XML-RPC on port " + std::to_string(port_));
 }
 
 }  // namespace e2e
