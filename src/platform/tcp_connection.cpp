@@ -112,30 +112,31 @@ struct TcpConnection::State {
 
     // Runs what `start` begins (one operation, whose handler sets `done`) until it has finished
     // or `deadline` passes; then it is cancelled, and its handler runs with what it got so far.
-    // The wait is one the window's busy pointer sees.
+    // The wait is one the window's busy pointer sees. Should the library itself fail (out of
+    // memory, a wait the system refused), the error says why and the connection must be let go
+    // at once: a handler may still be queued, and only destroying the context drops it unrun.
     template <typename Start>
-    void runBefore(Clock::time_point deadline, bool& done, Start start) {
-        io.restart();
-        start();
+    std::error_code runBefore(Clock::time_point deadline, bool& done, Start start) noexcept {
         try {
+            io.restart();
+            start();
             LongWait::waitUntil(deadline, [&](Clock::time_point until) {
                 while (!done && Clock::now() < until) {
                     if (io.run_one_until(until) == 0 && io.stopped()) return true;
                 }
                 return done;
             });
-            if (done) return;
+            if (done) return {};
             std::error_code ignored;
             socket.cancel(ignored);
             io.restart();
             while (!done && io.run_one() != 0) {
             }
-        } catch (const std::system_error&) {
-            // The system's wait itself failed: the operation ends with the socket.
-            std::error_code ignored;
-            socket.close(ignored);
-            io.restart();
-            io.poll();
+            return {};
+        } catch (const std::system_error& e) {
+            return e.code();
+        } catch (...) {
+            return std::make_error_code(std::errc::not_enough_memory);
         }
     }
 };
@@ -176,59 +177,65 @@ bool TcpConnection::isOpen() const { return state_ && state_->socket.is_open(); 
 LineResult TcpConnection::connect(const QString& host, quint16 port, Clock::time_point deadline,
                                   int timeout_ms) {
     state_.reset();
-    Resolution resolution;
+    const auto attempt = [&]() -> LineResult {
+        const Resolution resolution = resolve(host.toStdString(), port, deadline, timeout_ms);
+        if (resolution.addresses.empty()) return resolution.failure;
+
+        auto state = std::make_unique<State>();
+        // Every address in turn, each with an even share of the time left, so that one that never
+        // answers cannot take the others' turn.
+        bool refused = false;
+        std::error_code last_error;
+        const std::size_t count = resolution.addresses.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto left = deadline - Clock::now();
+            if (left <= Clock::duration::zero()) break;
+            const tcp::endpoint& address = resolution.addresses[i];
+            std::error_code error;
+            state->socket.open(address.protocol(), error);
+            if (error) {
+                last_error = error;
+                continue;
+            }
+            tcp_system::prepare(state->socket);
+            bool done = false;
+            std::error_code outcome = asio::error::operation_aborted;
+            const std::error_code failed =
+                state->runBefore(Clock::now() + left / (count - i), done, [&] {
+                    state->socket.async_connect(address, [&](const std::error_code& e) {
+                        outcome = e;
+                        done = true;
+                    });
+                });
+            if (failed) return {LineError::OpenFailed, errorText(failed)};
+            if (done && !outcome) {
+                // Frames go out as they are written, not gathered; and a dead network ends the
+                // session.
+                std::error_code ignored;
+                state->socket.set_option(tcp::no_delay(true), ignored);
+                state->socket.non_blocking(true, ignored);
+                tcp_system::limitUnacknowledged(state->socket, kUnacknowledgedLimit);
+                state_ = std::move(state);
+                return {};
+            }
+            std::error_code ignored;
+            state->socket.close(ignored);
+            if (outcome != asio::error::operation_aborted) {
+                refused = refused || outcome == asio::error::connection_refused;
+                last_error = outcome;
+            }
+        }
+        if (refused) return {LineError::OpenFailed, errorText(asio::error::connection_refused)};
+        if (last_error) return {LineError::OpenFailed, errorText(last_error)};
+        return {LineError::OpenFailed, noAnswerText(timeout_ms)};
+    };
     try {
-        resolution = resolve(host.toStdString(), port, deadline, timeout_ms);
+        return attempt();
     } catch (const std::exception& e) {
+        // The library failed (out of memory, no descriptor for its own use): nothing is left.
+        state_.reset();
         return {LineError::OpenFailed, QString::fromLocal8Bit(e.what())};
     }
-    if (resolution.addresses.empty()) return resolution.failure;
-
-    auto state = std::make_unique<State>();
-    // Every address in turn, each with an even share of the time left, so that one that never
-    // answers cannot take the others' turn.
-    bool refused = false;
-    std::error_code last_error;
-    const std::size_t count = resolution.addresses.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto left = deadline - Clock::now();
-        if (left <= Clock::duration::zero()) break;
-        const tcp::endpoint& address = resolution.addresses[i];
-        std::error_code error;
-        state->socket.open(address.protocol(), error);
-        if (error) {
-            last_error = error;
-            continue;
-        }
-        tcp_system::prepare(state->socket);
-        bool done = false;
-        std::error_code outcome = asio::error::operation_aborted;
-        state->runBefore(Clock::now() + left / (count - i), done, [&] {
-            state->socket.async_connect(address, [&](const std::error_code& e) {
-                outcome = e;
-                done = true;
-            });
-        });
-        if (done && !outcome) {
-            // Frames go out as they are written, not gathered; and a dead network ends the
-            // session.
-            std::error_code ignored;
-            state->socket.set_option(tcp::no_delay(true), ignored);
-            state->socket.non_blocking(true, ignored);
-            tcp_system::limitUnacknowledged(state->socket, kUnacknowledgedLimit);
-            state_ = std::move(state);
-            return {};
-        }
-        std::error_code ignored;
-        state->socket.close(ignored);
-        if (outcome != asio::error::operation_aborted) {
-            refused = refused || outcome == asio::error::connection_refused;
-            last_error = outcome;
-        }
-    }
-    if (refused) return {LineError::OpenFailed, errorText(asio::error::connection_refused)};
-    if (last_error) return {LineError::OpenFailed, errorText(last_error)};
-    return {LineError::OpenFailed, noAnswerText(timeout_ms)};
 }
 
 Sent TcpConnection::send(const std::uint8_t* data, std::size_t size, Clock::time_point deadline) {
@@ -239,7 +246,7 @@ Sent TcpConnection::send(const std::uint8_t* data, std::size_t size, Clock::time
     }
     bool done = false;
     std::error_code error = asio::error::operation_aborted;
-    state_->runBefore(deadline, done, [&] {
+    const std::error_code failed = state_->runBefore(deadline, done, [&] {
         asio::async_write(state_->socket, asio::buffer(data, size),
                           [&](const std::error_code& e, std::size_t n) {
                               error = e;
@@ -247,6 +254,11 @@ Sent TcpConnection::send(const std::uint8_t* data, std::size_t size, Clock::time
                               done = true;
                           });
     });
+    if (failed) {
+        abort();
+        sent.error = failed;
+        return sent;
+    }
     state_->sent += sent.count;
     if (error == asio::error::operation_aborted) {
         sent.timed_out = true;
@@ -271,7 +283,7 @@ Received TcpConnection::receive(void* buffer, std::size_t size, Clock::time_poin
     }
     bool done = false;
     std::error_code error = asio::error::operation_aborted;
-    state_->runBefore(deadline, done, [&] {
+    const std::error_code failed = state_->runBefore(deadline, done, [&] {
         state_->socket.async_read_some(asio::buffer(buffer, size),
                                        [&](const std::error_code& e, std::size_t n) {
                                            error = e;
@@ -279,6 +291,12 @@ Received TcpConnection::receive(void* buffer, std::size_t size, Clock::time_poin
                                            done = true;
                                        });
     });
+    if (failed) {
+        abort();
+        received = {};
+        received.error = failed;
+        return received;
+    }
     if (received.count > 0) return received;
     if (error == asio::error::operation_aborted) {
         received.timed_out = true;
