@@ -263,7 +263,8 @@ Sent TcpConnection::send(const std::uint8_t* data, std::size_t size, Clock::time
     if (error == asio::error::operation_aborted) {
         sent.timed_out = true;
     } else if (error) {
-        sent.error = error;
+        // A send into a connection the server ended is the server's end, as a read would say.
+        sent.error = error == asio::error::broken_pipe ? serverEndedError() : error;
     }
     return sent;
 }

@@ -29,7 +29,7 @@ QString noAnswerText(int timeout_ms);
 // refused", "the server closed the connection", "the server stopped answering", ...
 QString errorText(const std::error_code& error);
 
-// The error a read gives when the server ended its side in order: errorText() says "the server
+// The error a read or a send gives when the server ended its side: errorText() says "the server
 // closed the connection".
 std::error_code serverEndedError();
 
@@ -40,7 +40,7 @@ bool isHangUp(const std::error_code& error);
 struct Sent {
     std::size_t count = 0;   // bytes the system took
     bool timed_out = false;  // the deadline passed first
-    std::error_code error;   // why the send failed
+    std::error_code error;   // why the send failed; serverEndedError() when the server ended
 };
 
 struct Received {
