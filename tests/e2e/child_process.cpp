@@ -9,7 +9,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "posix/deadline.h"
 #include "posix/process_fd.h"
@@ -88,8 +92,41 @@ void ChildProcess::writeLine(const std::string& line) {
 
 void ChildProcess::closeInput() { in_fd_.reset(); }
 
+namespace {
+
+// Whether every thread of process `pid` has stopped (state T in its stat line), as a group stop
+// leaves them; a process that is gone counts as stopped.
+bool allThreadsStopped(pid_t pid) {
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ...: the command may hold spaces and parentheses, the state follows
+        // the last ')'.
+        const std::size_t close = line.rfind(')');
+        if (close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'T' &&
+            line[close + 2] != 't') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void ChildProcess::signal(int signal_number) {
-    if (pid_ > 0 && !exit_code_) ::kill(pid_, signal_number);
+    if (pid_ <= 0 || exit_code_) return;
+    ::kill(pid_, signal_number);
+    if (signal_number != SIGSTOP) return;
+    // A stop takes hold only when the thread that took the signal runs: on a loaded machine the
+    // others may go on meanwhile, and a server the test has "stopped" answers one more request.
+    // Returns once every thread is stopped (or after 2 s).
+    const auto deadline = posix::Clock::now() + std::chrono::seconds(2);
+    while (!allThreadsStopped(pid_) && posix::Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool ChildProcess::waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout,

@@ -31,6 +31,7 @@ public:
     void writeLine(const std::string& line);
     void closeInput();
 
+    // Sends it `signal_number`; after SIGSTOP, returns once every thread of it has stopped.
     void signal(int signal_number);
     pid_t pid() const { return pid_; }
     // Its exit code once it has ended within `timeout` (128 + n when signal n ended it); none if
