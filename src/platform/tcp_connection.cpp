@@ -3,6 +3,7 @@
 #include "platform/tcp_connection.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -139,6 +140,28 @@ struct TcpConnection::State {
             return std::make_error_code(std::errc::not_enough_memory);
         }
     }
+
+    struct Transfer {
+        std::error_code failed;  // the library's own failure: the connection must go
+        std::error_code error = asio::error::operation_aborted;  // cancelled at the deadline
+        std::size_t count = 0;
+    };
+
+    // One read or write that `start` begins with the handler it is given, run before
+    // `deadline`.
+    template <typename Start>
+    Transfer transferBefore(Clock::time_point deadline, Start start) noexcept {
+        Transfer transfer;
+        bool done = false;
+        transfer.failed = runBefore(deadline, done, [&] {
+            start([&](const std::error_code& e, std::size_t n) {
+                transfer.error = e;
+                transfer.count = n;
+                done = true;
+            });
+        });
+        return transfer;
+    }
 };
 
 QString noAnswerText(int timeout_ms) {
@@ -244,27 +267,22 @@ Sent TcpConnection::send(const std::uint8_t* data, std::size_t size, Clock::time
         sent.error = asio::error::not_connected;
         return sent;
     }
-    bool done = false;
-    std::error_code error = asio::error::operation_aborted;
-    const std::error_code failed = state_->runBefore(deadline, done, [&] {
-        asio::async_write(state_->socket, asio::buffer(data, size),
-                          [&](const std::error_code& e, std::size_t n) {
-                              error = e;
-                              sent.count = n;
-                              done = true;
-                          });
+    const State::Transfer transfer = state_->transferBefore(deadline, [&](auto handler) {
+        asio::async_write(state_->socket, asio::buffer(data, size), handler);
     });
-    if (failed) {
+    if (transfer.failed) {
         abort();
-        sent.error = failed;
+        sent.error = transfer.failed;
         return sent;
     }
+    sent.count = transfer.count;
     state_->sent += sent.count;
-    if (error == asio::error::operation_aborted) {
+    if (transfer.error == asio::error::operation_aborted) {
         sent.timed_out = true;
-    } else if (error) {
+    } else if (transfer.error) {
         // A send into a connection the server ended is the server's end, as a read would say.
-        sent.error = error == asio::error::broken_pipe ? serverEndedError() : error;
+        sent.error =
+            transfer.error == asio::error::broken_pipe ? serverEndedError() : transfer.error;
     }
     return sent;
 }
@@ -282,27 +300,20 @@ Received TcpConnection::receive(void* buffer, std::size_t size, Clock::time_poin
         received.timed_out = true;
         return received;
     }
-    bool done = false;
-    std::error_code error = asio::error::operation_aborted;
-    const std::error_code failed = state_->runBefore(deadline, done, [&] {
-        state_->socket.async_read_some(asio::buffer(buffer, size),
-                                       [&](const std::error_code& e, std::size_t n) {
-                                           error = e;
-                                           received.count = n;
-                                           done = true;
-                                       });
+    const State::Transfer transfer = state_->transferBefore(deadline, [&](auto handler) {
+        state_->socket.async_read_some(asio::buffer(buffer, size), handler);
     });
-    if (failed) {
+    if (transfer.failed) {
         abort();
-        received = {};
-        received.error = failed;
+        received.error = transfer.failed;
         return received;
     }
+    received.count = transfer.count;
     if (received.count > 0) return received;
-    if (error == asio::error::operation_aborted) {
+    if (transfer.error == asio::error::operation_aborted) {
         received.timed_out = true;
-    } else if (error) {
-        received.error = error == asio::error::eof ? serverEndedError() : error;
+    } else if (transfer.error) {
+        received.error = transfer.error == asio::error::eof ? serverEndedError() : transfer.error;
     }
     return received;
 }
@@ -329,7 +340,19 @@ Received TcpConnection::receiveWaiting(void* buffer, std::size_t size) {
 
 Delivery TcpConnection::waitAcknowledged(Clock::time_point deadline) {
     if (!isOpen()) return {false, false, asio::error::not_connected};
-    return tcp_system::waitAcknowledged(state_->socket, state_->sent, deadline);
+    // The system tells no one when an acknowledgement comes: ask, more and more rarely. On
+    // loopback the answer is there at once or within a few hundred microseconds; over a network
+    // within a round trip, which the 2 ms steps follow closely enough.
+    std::chrono::microseconds pause{25};
+    constexpr std::chrono::microseconds kLongestPause{2000};
+    for (;;) {
+        const Delivery delivery = tcp_system::lookAcknowledged(state_->socket, state_->sent);
+        if (delivery.acknowledged || delivery.error) return delivery;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) return {false, true, {}};
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, kLongestPause);
+    }
 }
 
 void TcpConnection::acknowledgeAtOnce() {

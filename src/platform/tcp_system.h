@@ -25,11 +25,10 @@ void limitUnacknowledged(asio::ip::tcp::socket& socket, std::chrono::millisecond
 // Acknowledges what comes at once rather than after the system's delay, where the system can.
 void acknowledgeAtOnce(asio::ip::tcp::socket& socket);
 
-// Waits until the far end has acknowledged every byte written to `socket` (`sent` bytes in all
-// since it connected), the connection breaks or `deadline` passes. Bytes still queued for sending
-// count as not acknowledged.
-Delivery waitAcknowledged(asio::ip::tcp::socket& socket, std::uint64_t sent,
-                          Clock::time_point deadline);
+// Whether the far end has acknowledged every byte written to `socket` (`sent` bytes in all since
+// it connected) at this moment, or the connection broke; it does not wait. Bytes still queued for
+// sending count as not acknowledged.
+Delivery lookAcknowledged(asio::ip::tcp::socket& socket, std::uint64_t sent);
 
 // The system's words for an error of its own (an error number), as it words them.
 QString systemWords(const std::error_code& error);

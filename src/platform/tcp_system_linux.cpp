@@ -8,9 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <thread>
 
 #include "tcp_system.h"
 
@@ -30,36 +28,23 @@ void acknowledgeAtOnce(asio::ip::tcp::socket& socket) {
     ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_QUICKACK, &quick, sizeof quick);
 }
 
-Delivery waitAcknowledged(asio::ip::tcp::socket& socket, std::uint64_t /*sent*/,
-                          Clock::time_point deadline) {
+Delivery lookAcknowledged(asio::ip::tcp::socket& socket, std::uint64_t /*sent*/) {
     const int fd = socket.native_handle();
-    // The kernel tells no one when an acknowledgement comes: ask, more and more rarely. On
-    // loopback the answer is there at once or within a few hundred microseconds; over a network
-    // within a round trip, which the 2 ms steps follow closely enough.
-    std::chrono::microseconds pause{25};
-    constexpr std::chrono::microseconds kLongestPause{2000};
-    for (;;) {
-        // For TCP, SIOCOUTQ counts the bytes written and not yet acknowledged (those not yet
-        // sent included).
-        int unacknowledged = 0;
-        if (::ioctl(fd, SIOCOUTQ, &unacknowledged) < 0) {
-            return {false, false, std::error_code(errno, std::system_category())};
-        }
-        if (unacknowledged == 0) return {true, false, {}};
-
-        pollfd state{fd, 0, 0};
-        if (::poll(&state, 1, 0) > 0 && (state.revents & (POLLERR | POLLHUP)) != 0) {
-            int error = 0;
-            socklen_t length = sizeof error;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
-            return {false, false,
-                    std::error_code(error != 0 ? error : EPIPE, std::system_category())};
-        }
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) return {false, true, {}};
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, kLongestPause);
+    // For TCP, SIOCOUTQ counts the bytes written and not yet acknowledged (those not yet sent
+    // included).
+    int unacknowledged = 0;
+    if (::ioctl(fd, SIOCOUTQ, &unacknowledged) < 0) {
+        return {false, false, std::error_code(errno, std::system_category())};
     }
+    if (unacknowledged == 0) return {true, false, {}};
+    pollfd state{fd, 0, 0};
+    if (::poll(&state, 1, 0) > 0 && (state.revents & (POLLERR | POLLHUP)) != 0) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
+        return {false, false, std::error_code(error != 0 ? error : EPIPE, std::system_category())};
+    }
+    return {};
 }
 
 QString systemWords(const std::error_code& error) {

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 
 #include "tcp_system.h"
 #include "windows_error.h"
@@ -48,32 +47,22 @@ void acknowledgeAtOnce(asio::ip::tcp::socket& socket) {
                &returned, nullptr, nullptr);
 }
 
-Delivery waitAcknowledged(asio::ip::tcp::socket& socket, std::uint64_t sent,
-                          Clock::time_point deadline) {
-    // As on Linux, asked more and more rarely: the stack tells no one when an acknowledgement
-    // comes. A system that cannot tell (before Windows 10 1703; wine 8, which refuses it with
-    // WSAEOPNOTSUPP) has the bytes taken: that is as much as it can say.
-    std::chrono::microseconds pause{25};
-    constexpr std::chrono::microseconds kLongestPause{2000};
-    for (;;) {
-        DWORD version = 0;
-        TCP_INFO_v0 info{};
-        DWORD returned = 0;
-        if (::WSAIoctl(socket.native_handle(), SIO_TCP_INFO, &version, sizeof version, &info,
-                       sizeof info, &returned, nullptr, nullptr) != 0) {
-            const int error = ::WSAGetLastError();
-            if (error == WSAEOPNOTSUPP || error == WSAEINVAL) return {true, false, {}};
-            return {false, false, std::error_code(error, std::system_category())};
-        }
-        if (info.State == TCPSTATE_CLOSED) return {false, false, asio::error::connection_reset};
-        // Everything handed over has left (BytesOut) and none of it waits for its
-        // acknowledgement (BytesInFlight).
-        if (info.BytesOut >= sent && info.BytesInFlight == 0) return {true, false, {}};
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) return {false, true, {}};
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, kLongestPause);
+Delivery lookAcknowledged(asio::ip::tcp::socket& socket, std::uint64_t sent) {
+    DWORD version = 0;
+    TCP_INFO_v0 info{};
+    DWORD returned = 0;
+    if (::WSAIoctl(socket.native_handle(), SIO_TCP_INFO, &version, sizeof version, &info,
+                   sizeof info, &returned, nullptr, nullptr) != 0) {
+        const int error = ::WSAGetLastError();
+        // A system that cannot tell (before Windows 10 1703, or wine) has the bytes taken: that
+        // is as much as it can say.
+        if (error == WSAEOPNOTSUPP || error == WSAEINVAL) return {true, false, {}};
+        return {false, false, std::error_code(error, std::system_category())};
     }
+    if (info.State == TCPSTATE_CLOSED) return {false, false, asio::error::connection_reset};
+    // Everything handed over has left (BytesOut) and none of it waits for its acknowledgement
+    // (BytesInFlight).
+    return {info.BytesOut >= sent && info.BytesInFlight == 0, false, {}};
 }
 
 QString systemWords(const std::error_code& error) {
