@@ -17,8 +17,8 @@
 #include "bench_figures.h"
 #include "cat/chart.h"
 #include "cat/commands.h"
+#include "line/port.h"
 #include "loopback_peer.h"
-#include "platform/port.h"
 
 namespace {
 

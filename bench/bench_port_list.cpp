@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "bench_figures.h"
-#include "platform/device_holders.h"
-#include "platform/local_servers.h"
-#include "platform/serial_port_list.h"
+#include "host/device_holders.h"
+#include "host/local_servers.h"
+#include "host/serial_port_list.h"
+#include "line/known_servers.h"
 #include "posix/unique_fd.h"
 #include "pty/pseudo_terminal.h"
 #include "ui/port_box.h"
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
 
     measure("serial ports alone (the list without the servers)", runs,
             [] { (void)platform::listSerialPorts(); });
-    measure("servers, nothing listening", runs, [] { (void)platform::findLocalServers(); });
+    measure("servers, nothing listening", runs,
+            [] { (void)platform::findLocalServers(platform::kKnownServers); });
     Project4::PortBox box;
     measure("the box's whole list (ports and servers), nothing listening", runs,
             [&] { box.refresh(); });
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
         const posix::UniqueFd listener = listenOnRigctldsPort();
         if (listener) {
             measure("servers, one listening on 4532 (its program named)", runs,
-                    [] { (void)platform::findLocalServers(); });
+                    [] { (void)platform::findLocalServers(platform::kKnownServers); });
             measure("the box's whole list, one listening on 4532", runs, [&] { box.refresh(); });
         } else {
             std::printf("4532 is taken here: no figure with a listener\n");

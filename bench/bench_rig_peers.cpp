@@ -22,7 +22,7 @@
 
 #include "bench_figures.h"
 #include "flrig_process.h"
-#include "platform/port.h"
+#include "line/port.h"
 #include "rig_process.h"
 #include "rigctld_process.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rfc2217_session.h"
+#include "protocols/rfc2217_session.h"
 
 namespace {
 

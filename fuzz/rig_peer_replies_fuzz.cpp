@@ -15,8 +15,8 @@
 #include <regex>
 #include <string>
 
-#include "platform/http_response.h"
-#include "platform/rigctld_reply.h"
+#include "protocols/http_response.h"
+#include "protocols/rigctld_reply.h"
 
 namespace {
 

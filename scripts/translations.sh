@@ -9,7 +9,7 @@
 #   translations.sh unmarked list the string literals in those sources that read like words for
 #                            the operator but do not go through translate() (QStringLiteral,
 #                            printf): candidates to mark, for a person to judge; changes nothing
-# The texts are those of src/panel, src/ui, src/app and src/platform. A new language is one more
+# The texts are those of src/panel, src/ui, src/app, src/line, src/host and src/transport. A new language is one more
 # name in translations/CMakeLists.txt and `translations.sh update` after creating its file with
 # `lupdate -target-language xx ... -ts translations/tessaly_xx.ts`.
 set -euo pipefail
@@ -21,7 +21,7 @@ if [ ! -x "$lupdate" ]; then
   echo "translations.sh: Qt 6's lupdate is missing (Debian: qt6-l10n-tools)" >&2
   exit 1
 fi
-sources=(src/panel src/ui src/app src/platform)
+sources=(src/panel src/ui src/app src/line src/host src/transport)
 # No file names or line numbers in the .ts files: moving code changes no translation file.
 options=(-silent -locations none -extensions cpp,h)
 

@@ -156,10 +156,18 @@ def may_include(folder, path, system):
 
 
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+# A file built for one system says so in its name (name_posix.cpp, name_linux.cpp,
+# name_windows.cpp); it asks no #if which system it is on.
+per_system_file = re.compile(r"_(posix|linux|windows)\.(cpp|h)$")
+system_test = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif)\b.*\b(Q_OS_\w+|__linux__|__unix__|_WIN32|_WIN64|"
+                         r"WIN32|__APPLE__|__FreeBSD__|__MINGW\w*)\b")
 for f in folders:
     for path in files_of(f, is_source):
         with open(path, encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
+                if per_system_file.search(path) and system_test.match(line):
+                    errors.append(f"{rel(path)}:{number}: a file built for one system tests the "
+                                  "system with #if")
                 m = include.match(line)
                 if not m:
                     continue
@@ -211,16 +219,19 @@ check .
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 violations=(
-  'cat includes platform|src/cat/bcd.cpp:|echo "#include \"platform/port.h\"" >>src/cat/bcd.cpp'
+  'cat includes line|src/cat/bcd.cpp:|echo "#include \"line/port.h\"" >>src/cat/bcd.cpp'
+  'host includes line (an arrow back up)|src/host/known_servers.cpp:|echo "#include \"line/port.h\"" >>src/host/known_servers.cpp'
+  'a codec links the transport|src/protocols/CMakeLists.txt:|echo "target_link_libraries(rigctld_reply PRIVATE transport)" >>src/protocols/CMakeLists.txt'
   'the virtual rig includes ui|tools/virtual-rig/main.cpp:|echo "#include \"ui/MyForm1.h\"" >>tools/virtual-rig/main.cpp'
-  'cat links platform|src/cat/CMakeLists.txt:|echo "target_link_libraries(cat PRIVATE platform)" >>src/cat/CMakeLists.txt'
+  'cat links line|src/cat/CMakeLists.txt:|echo "target_link_libraries(cat PRIVATE line)" >>src/cat/CMakeLists.txt'
   'pty links ui in a generator expression over lines|may not use ui|printf "target_link_libraries(pty\n  PRIVATE \"\$<LINK_LIBRARY:WHOLE_ARCHIVE,ui>\")\n" >>src/pty/CMakeLists.txt'
   'panel includes a widget|Qt Widgets|echo "#include <QPushButton>" >>src/panel/panel.cpp'
   'panel links Qt Widgets|links Qt6::Widgets|echo "target_link_libraries(panel PRIVATE Qt6::Widgets)" >>src/panel/CMakeLists.txt'
   'a folder without a row|src/extra: no row|mkdir src/extra && touch src/extra/extra.cpp'
   'cat includes a POSIX header|src/cat/bcd.cpp:|echo "#include <unistd.h>" >>src/cat/bcd.cpp'
-  'shared platform code includes windows.h|a Win32 header|echo "#include <windows.h>" >>src/platform/port.cpp'
-  'a public header includes poll.h|src/platform/include/platform/line.h:|echo "#include <poll.h>" >>src/platform/include/platform/line.h'
+  'shared line code includes windows.h|a Win32 header|echo "#include <windows.h>" >>src/line/port.cpp'
+  'a public header includes poll.h|src/line/include/line/line.h:|echo "#include <poll.h>" >>src/line/include/line/line.h'
+  'a per-system file tests the system|tests the system with #if|printf "#ifdef __linux__\n#endif\n" >>src/host/device_holders_linux.cpp'
   'a Windows file includes a POSIX header|src/net/socket_layer_windows.cpp:|echo "#include <sys/socket.h>" >>src/net/socket_layer_windows.cpp'
   'a row naming no library|names `nowhere`|sed -i "s#^| \`src/text\` |\(.*\)| the standard library |#| \`src/text\` |\1| \`nowhere\` |#" docs/architecture.md'
 )

@@ -6,3 +6,8 @@
 // not give a windowed program one of its own (Windows: console_windows.cpp); elsewhere they are
 // there already (console_posix.cpp). Output already sent to a file or pipe stays there.
 void useStartingConsole();
+
+// Whether the system has a display for the window: on X11 and Wayland systems one must be named
+// (without one Qt aborts with a core dump, so the panel says plainly what is missing instead);
+// Windows always has one.
+bool hasDisplay();

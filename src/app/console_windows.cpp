@@ -27,3 +27,5 @@ void useStartingConsole() {
     toConsole(STD_OUTPUT_HANDLE, stdout, "w");
     toConsole(STD_ERROR_HANDLE, stderr, "w");
 }
+
+bool hasDisplay() { return true; }

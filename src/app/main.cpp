@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console.h"
-#include "platform/control_lines.h"
+#include "line/control_lines.h"
 #include "program_folder.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
@@ -18,16 +18,6 @@
 #include "ui/translations.h"
 
 namespace {
-
-bool hasDisplay() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    // Without one Qt aborts with a core dump; say plainly what is missing instead.
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-           std::getenv("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
 
 // The program's own lines (context "main") in the operator's language, chosen at the start.
 const Project4::Translations* said_in = nullptr;

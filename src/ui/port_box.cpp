@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/local_servers.h"
-#include "platform/serial_port_list.h"
+#include "host/local_servers.h"
+#include "host/serial_port_list.h"
+#include "line/known_servers.h"
 
 namespace Project4 {
 
@@ -22,7 +23,8 @@ void PortBox::refresh() {
     listed_ = true;
     QList<platform::SerialPortEntry> ports = platform::listSerialPorts();
     // Programs here that hold a radio and pass frames on, after the machine's own ports.
-    for (const platform::LocalServer& server : platform::findLocalServers()) {
+    for (const platform::LocalServer& server :
+         platform::findLocalServers(platform::kKnownServers)) {
         ports.append(
             {QString::fromStdString(server.name), QString::fromStdString(server.description)});
     }

@@ -20,11 +20,11 @@
 
 #include "child_process.h"
 #include "flrig_process.h"
+#include "line/port.h"
 #include "loopback_ports.h"
 #include "other_server.h"
 #include "panel_process.h"
 #include "peer_program.h"
-#include "platform/port.h"
 #include "rig_peers.h"
 #include "rig_process.h"
 #include "rigctld_process.h"

@@ -11,11 +11,11 @@
 
 #include "cat/commands.h"
 #include "every_press.h"
+#include "line/control_lines.h"
+#include "line/port.h"
 #include "modem_line_trace.h"
 #include "panel_process.h"
 #include "peer_program.h"
-#include "platform/control_lines.h"
-#include "platform/port.h"
 #include "press_and_read.h"
 #include "rig_process.h"
 #include "ser2net_process.h"

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "child_process.h"
+#include "line/port.h"
 #include "panel_process.h"
 #include "peer_program.h"
-#include "platform/port.h"
 #include "posix/deadline.h"
 #include "posix/unique_fd.h"
 #include "rig_process.h"

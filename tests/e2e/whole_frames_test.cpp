@@ -12,8 +12,8 @@
 #include <string>
 
 #include "cat/commands.h"
-#include "platform/frame_pacer.h"
-#include "platform/port.h"
+#include "line/frame_pacer.h"
+#include "line/port.h"
 #include "rig_process.h"
 
 namespace e2e {

@@ -3,7 +3,7 @@
 // Network lines whose servers misbehave, through the real window and the port object, against
 // servers on loopback that the test scripts byte for byte: ones that refuse, say nothing, close,
 // stop reading, or flood the line.
-#include "platform/network_line.h"
+#include "line/network_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "line/port.h"
 #include "line_fault_fixture.h"
 #include "loopback_peer.h"
-#include "platform/port.h"
 #include "scripted_server.h"
 
 namespace {

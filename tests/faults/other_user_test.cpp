@@ -19,8 +19,8 @@
 
 #include "cat/commands.h"
 #include "holder_process.h"
-#include "platform/frame_pacer.h"
-#include "platform/port.h"
+#include "line/frame_pacer.h"
+#include "line/port.h"
 #include "pty/pseudo_terminal.h"
 
 namespace {

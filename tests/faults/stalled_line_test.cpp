@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "line/serial_line.h"
 #include "line_fault_fixture.h"
-#include "platform/serial_line.h"
 
 namespace {
 

@@ -23,7 +23,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/local_servers.h"
+#include "host/local_servers.h"
+#include "line/known_servers.h"
 #include "posix/unique_fd.h"
 #include "ui/MyForm1.h"
 #include "ui/port_box.h"
@@ -205,8 +206,9 @@ TEST_F(PortBoxServers, RigctldAndFlrigAreOfferedWithThePrograms) {
     Rigctld rigctld;
     NamedListener flrig("flrig", 12345);
     ASSERT_TRUE(flrig.listening());
-    ASSERT_TRUE(waitFor([] { return platform::findLocalServers().size() == 2; }))
-        << "rigctld did not come up";
+    ASSERT_TRUE(waitFor([] {
+        return platform::findLocalServers(platform::kKnownServers).size() == 2;
+    })) << "rigctld did not come up";
 
     const Entries entries = offered(box);
     EXPECT_EQ(entries.count(kRigctld) ? entries.at(kRigctld) : QString(),

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/local_servers.h"
+#include "host/local_servers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "line/known_servers.h"
 #include "loopback_server.h"
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 TEST(WindowsLocalServers, AListenerOnRigctldsPortIsOfferedWithItsProgram) {
     LoopbackServer listener("", false, 4532);
     if (!listener.bound()) GTEST_SKIP() << "port 4532 is taken here";
-    const std::vector<platform::LocalServer> servers = platform::findLocalServers();
+    const std::vector<platform::LocalServer> servers =
+        platform::findLocalServers(platform::kKnownServers);
     ASSERT_EQ(servers.size(), 1u);
     EXPECT_EQ(servers[0].name, "rigctld://127.0.0.1");
     // Windows names the owning process; wine's table gives every socket owner 0, and then the

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "com_port.h"
+#include "line/port.h"
 #include "panel/panel.h"
 #include "panel_presses.h"
-#include "platform/port.h"
 
 namespace {
 

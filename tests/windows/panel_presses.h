@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "line/port.h"
 #include "panel/panel.h"
-#include "platform/port.h"
 
 namespace windows_tests {
 

@@ -3,7 +3,7 @@
 // The serial line on Windows, as the operator meets it: ports that are not there, a port another
 // program holds (Windows lets one program at a time have it), the line settings refused, a write
 // without an open line; and the port list.
-#include "platform/serial_line.h"
+#include "line/serial_line.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "com_port.h"
-#include "platform/serial_port_list.h"
+#include "host/serial_port_list.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "cat/commands.h"
 #include "cat/frequency_entry.h"
+#include "line/port.h"
 #include "panel/alarm.h"
 #include "panel/frequency_step.h"
-#include "platform/port.h"
 
 namespace panel {
 

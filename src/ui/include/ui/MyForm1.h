@@ -8,8 +8,8 @@
 #include <span>
 
 #include "cat/commands.h"
+#include "line/port.h"
 #include "panel/panel.h"
-#include "platform/port.h"
 
 class QAction;
 class QCloseEvent;

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "line/line.h"
+#include "line/tcp_line.h"
+#include "protocols/http_response.h"
+#include "protocols/xmlrpc_call.h"
+
+namespace platform {
+
+// The radio through flrig, which holds its port and shares it with fldigi, WSJT-X and the like
+// over XML-RPC (flrig://HOST[:PORT], 12345 by default). Each frame goes as one rig.cat_priority
+// call, on a connection of its own: flrig waits until its own poll of the radio is done, writes
+// the frame to the radio's line and then answers. The rate is flrig's own; the one given at open
+// is kept only to be reported.
+class FlrigLine : public TcpLine {
+public:
+    FlrigLine();
+    ~FlrigLine() override;
+    FlrigLine(const FlrigLine&) = delete;
+    FlrigLine& operator=(const FlrigLine&) = delete;
+
+    // Connects and checks, with calls that put nothing on the radio's line, that the server is
+    // flrig (main.get_version) and has a transceiver (rig.get_xcvr). Failures say why:
+    // "connection refused", "no such host", "no answer within 3 s", "the server is not flrig
+    // (...)", "flrig has no transceiver configured" (flrig 2 names none as NONE), "flrig has no
+    // radio connected" (it names none at all).
+    LineResult open(const QString& name, std::int32_t baud_rate) override;
+    void close() override;
+
+    // Calls rig.cat_priority with the frame and waits for flrig's answer, within
+    // kWriteTimeoutMs. flrig answers once it has written the frame, after its own poll, so the
+    // write returns when the frame reached the radio and the port object's spacing, counted from
+    // the end of each write, holds at the radio. None is a Timeout and ends
+    // the session (a late answer would be taken for the next call's); 0 instead of "OK" means
+    // flrig has lost its radio. Once the whole call has gone out, a failure is
+    // may_still_arrive: flrig may have the frame. Before, the connection is reset and nothing
+    // of the call leaves later.
+    LineResult write(const std::uint8_t* data, std::size_t size) override;
+
+private:
+    struct Call {
+        enum class Outcome { Answered, NotHttp, TimedOut, Failed } outcome = Outcome::Failed;
+        bool request_sent = false;  // all of it went to the connection
+        HttpResponseReader response;
+        XmlRpcAnswer answer;
+        LineResult failure;  // when Failed: why, in the network lines' words
+    };
+    Call call(const std::string& method, const std::optional<std::string>& parameter,
+              Clock::time_point deadline, int timeout_ms);
+    LineResult reconnect(Clock::time_point deadline, int timeout_ms);
+
+    QString host_;
+    quint16 port_ = 0;
+};
+
+}  // namespace platform

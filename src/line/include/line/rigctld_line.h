@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "line/line.h"
+#include "line/tcp_line.h"
+
+namespace platform {
+
+class RigctldReplyReader;
+
+// The radio through Hamlib's rigctld, which holds its port and shares it with the other programs
+// (rigctld://HOST[:PORT], 4532 by default). Each frame goes as one raw command that rigctld puts
+// on the radio's line exactly and under its lock, so frames of several programs never tear; the
+// rate is rigctld's own, the one given at open is kept only to be reported.
+class RigctldLine : public TcpLine {
+public:
+    RigctldLine();
+    ~RigctldLine() override;
+    RigctldLine(const RigctldLine&) = delete;
+    RigctldLine& operator=(const RigctldLine&) = delete;
+
+    // Connects and checks that rigctld answers and lets the panel in, with requests that put
+    // nothing on the radio's line. Failures say why: "connection refused", "no such host", "no
+    // answer within 3 s", "the server is not rigctld (it said ...)", "rigctld answered RPRT -19
+    // (security error ...)", "rigctld has the radio switched off".
+    LineResult open(const QString& name, std::int32_t baud_rate) override;
+    void close() override;
+
+    // Sends the frame and waits for rigctld's RPRT, within kWriteTimeoutMs: none is a Timeout,
+    // RPRT -n a WriteFailed with Hamlib's words for n. The answer is the frame's own: whatever
+    // was waiting on the connection before is dropped first. A time-out or a lost connection
+    // ends the session with a reset, so nothing still queued leaves later, and every later
+    // write fails until the line is closed and opened again; once the command was on the
+    // connection, rigctld may hold it and still pass it on, and the result says so
+    // (may_still_arrive).
+    LineResult write(const std::uint8_t* data, std::size_t size) override;
+
+private:
+    enum class Outcome { Answered, NotRigctld, TimedOut, Failed };
+    // Drops what waits on the connection, then sends `command` and reads rigctld's answer into
+    // `reader` before `deadline`; why in `error` when Failed, and in `written`
+    // whether any of the command went out.
+    Outcome exchange(const std::string& command, RigctldReplyReader& reader,
+                     Clock::time_point deadline, std::error_code* error, bool* written);
+    // Reads and drops what is waiting, at most an answer's most: Answered when that is all,
+    // NotRigctld when more keeps coming, Failed when the server hung up.
+    Outcome discardWaiting(std::error_code* error);
+    // One check at open: `command` sent and its answer read into `reader`; what went wrong in
+    // the open's words.
+    LineResult check(const std::string& command, RigctldReplyReader& reader,
+                     Clock::time_point deadline);
+
+    std::string unasked_;
+    static constexpr std::size_t kUnaskedBytes = 200;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "line/port.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+#include "line/line_factory.h"
+#include "transport/long_wait.h"
+
+namespace platform {
+
+Port::Port() : Port(FramePacer(FramePacer::chart())) {}
+
+Port::Port(FramePacer pacer) : pacer_(std::move(pacer)) {}
+
+Port::~Port() { close(); }
+
+void Port::setBusyNotice(std::chrono::milliseconds after, std::function<void()> begin,
+                         std::function<void()> end) {
+    busy_after_ = after;
+    busy_begin_ = std::move(begin);
+    busy_end_ = std::move(end);
+}
+
+template <typename Call>
+auto Port::watched(Call call) {
+    if (!busy_begin_) return call();
+    const LongWait notice(LongWait::Clock::now() + busy_after_, busy_begin_);
+    // Also when the call throws: a busy pointer must not outlive the wait.
+    struct End {
+        const LongWait& notice;
+        const std::function<void()>& end;
+        ~End() {
+            if (notice.given() && end) end();
+        }
+    } const end{notice, busy_end_};
+    return call();
+}
+
+LineResult Port::open(const QString& name, std::int32_t baud_rate) {
+    if (isOpen())
+        return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
+    return watched([&] {
+        std::unique_ptr<Line> line = makeLine(name);
+        LineResult opened = line->open(name, baud_rate);
+        if (opened.ok()) line_ = std::move(line);
+        return opened;
+    });
+}
+
+void Port::close() {
+    if (!line_) return;
+    watched([this] {
+        line_->close();
+        line_.reset();
+    });
+}
+
+bool Port::isOpen() const { return line_ && line_->isOpen(); }
+
+QString Port::portName() const { return line_ ? line_->name() : QString(); }
+
+std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
+
+LineResult Port::write(const std::uint8_t* data, std::size_t size) {
+    if (!isOpen())
+        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
+    return watched([&] {
+        pacer_.beforeFrame(size > 0 ? data[size - 1] : 0);
+        LineResult written = line_->write(data, size);
+        pacer_.afterFrame();
+        return written;
+    });
+}
+
+}  // namespace platform
