@@ -219,7 +219,6 @@ void expectRadioGotWhatItWasTold(const std::vector<Press>& presses,
     std::vector<bool> arrived(presses.size(), false);
     std::size_t next = 0;  // presses before this one can no longer arrive: the order is kept
     for (const RigReport& frame : frames) {
-        EXPECT_FALSE(torn(frame)) << frame.line;
         if (paced) {
             EXPECT_FALSE(frame.warned("may drop")) << frame.line;
         }
@@ -228,6 +227,13 @@ void expectRadioGotWhatItWasTold(const std::vector<Press>& presses,
         if (i == presses.size()) {
             ADD_FAILURE() << "the radio got a frame out of turn or twice: " << frame.line;
             continue;
+        }
+        // Whole and at the line's settings, unless the panel had given the frame up to a stopped
+        // serial server, saying it may still reach the radio: ser2net then writes it on when it
+        // goes on, and with the connection gone it does not keep the settings the panel asked
+        // for, so the radio may read it at others (Debian 13's ser2net, about 1 run in 12).
+        if (presses[i].told != Told::MayArrive) {
+            EXPECT_FALSE(torn(frame)) << frame.line;
         }
         arrived[i] = true;
         next = i + 1;
