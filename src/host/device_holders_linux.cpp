@@ -5,8 +5,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "host/device_holders.h"
 #include "posix/unique_fd.h"
@@ -44,7 +46,41 @@ long masterIndexOf(pid_t pid, const char* fd_name) {
     return end == at + std::strlen("tty-index:") ? -1 : index;
 }
 
+// The class /sys files a character device under ("tty", "mem", "sound"); empty where it names
+// none.
+std::string classOfCharDevice(dev_t rdev) {
+    const std::string link = "/sys/dev/char/" + std::to_string(major(rdev)) + ":" +
+                             std::to_string(minor(rdev)) + "/subsystem";
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+    if (n <= 0) return {};
+    const std::string path(target, static_cast<std::size_t>(n));
+    return path.substr(path.rfind('/') + 1);
+}
+
+bool sysShowsCharDevices() {
+    struct stat st {};
+    return ::stat("/sys/dev/char", &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+DeviceKind kindOf(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return DeviceKind::File;
+    if (S_ISDIR(st.st_mode)) return DeviceKind::Folder;
+    if (!S_ISCHR(st.st_mode)) return DeviceKind::Other;
+    if (ptyIndexOf(st.st_rdev) >= 0) return DeviceKind::Terminal;
+    const std::string device_class = classOfCharDevice(st.st_rdev);
+    if (device_class == "tty") return DeviceKind::Terminal;
+    if (device_class.empty() && !sysShowsCharDevices()) return DeviceKind::Terminal;
+    return DeviceKind::OtherDevice;
+}
+
 }  // namespace
+
+DeviceKind deviceKindOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return DeviceKind::Missing;
+    return kindOf(st);
+}
 
 std::vector<DeviceHolder> findDeviceHolders(const std::string& device_path) {
     return checkDeviceHolders(device_path).holders;
@@ -54,7 +90,9 @@ HolderCheck checkDeviceHolders(const std::string& device_path) {
     HolderCheck check;
     std::vector<DeviceHolder>& holders = check.holders;
     struct stat device {};
-    if (::stat(device_path.c_str(), &device) != 0 || !S_ISCHR(device.st_mode)) return check;
+    if (::stat(device_path.c_str(), &device) != 0 || kindOf(device) != DeviceKind::Terminal) {
+        return check;
+    }
     const long pty_index = ptyIndexOf(device.st_rdev);
     const dev_t ptmx = makedev(5, 2);
 

@@ -58,6 +58,27 @@ bool lockFileNameFits(const QString& device) {
     return QFile::encodeName(lock_name).size() + 5 <= kMaxFileName;
 }
 
+// A path that is there but is no terminal: taken for a serial port, it would be opened, locked
+// and written to, and its holders (whoever has /dev/null open) named as the port's.
+std::optional<LineResult> noSerialPort(const QString& device) {
+    switch (deviceKindOf(QFile::encodeName(device).toStdString())) {
+        case DeviceKind::Missing:
+        case DeviceKind::Terminal:
+            return std::nullopt;
+        case DeviceKind::File:
+            return LineResult{LineError::OpenFailed,
+                              QCoreApplication::translate("Line", "not a serial port but a file")};
+        case DeviceKind::Folder:
+            return LineResult{LineError::OpenFailed, QCoreApplication::translate(
+                                                         "Line", "not a serial port but a folder")};
+        case DeviceKind::OtherDevice:
+        case DeviceKind::Other:
+            break;
+    }
+    return LineResult{LineError::OpenFailed,
+                      QCoreApplication::translate("Line", "not a serial port")};
+}
+
 QString programName(const DeviceHolder& holder) {
     return holder.program.empty() ? QCoreApplication::translate("Line", "another program")
                                   : QString::fromStdString(holder.program);
@@ -143,6 +164,7 @@ LineResult SerialLine::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::OpenFailed,
                 QCoreApplication::translate("Line", "the port name is too long")};
     }
+    if (std::optional<LineResult> refused = noSerialPort(device)) return *refused;
     // Looked at before opening: opening applies our line settings, which would change the other
     // program's line under it.
     const HolderCheck holders = checkDeviceHolders(QFile::encodeName(device).toStdString());

@@ -8,6 +8,23 @@
 
 namespace platform {
 
+// What a path names, as far as a serial line goes, told from the file system alone: nothing is
+// opened, since opening a serial port raises its modem lines.
+enum class DeviceKind {
+    Missing,      // nothing there (or not reachable)
+    Terminal,     // a character device the system files as a terminal: a serial port, a USB or
+                  // Bluetooth adapter's, a pseudo-terminal's slave
+    OtherDevice,  // a character device that is no terminal (/dev/null, /dev/zero, a sound card)
+    File,         // a regular file
+    Folder,       // a directory
+    Other,        // a named pipe, a socket, a block device
+};
+// Linux: the device's class in /sys (/sys/dev/char/MAJOR:MINOR/subsystem is "tty"), and the
+// majors of the pseudo-terminal slaves, which /sys does not list; where /sys shows no
+// character devices at all (a container without it), every character device counts as a
+// terminal and the open tells.
+DeviceKind deviceKindOf(const std::string& path);
+
 // A process of this machine that has a device open.
 struct DeviceHolder {
     std::int64_t pid = 0;  // the system's process number
@@ -21,7 +38,8 @@ struct DeviceHolder {
 // whose slave `device_path` is (the line's own other end, such as a virtual radio or a test
 // reading what was written), where the system tells which pseudo-terminal a master belongs to.
 // Linux: the descriptors under /proc that may be read (other users' processes usually may not);
-// elsewhere none are found. Empty when `device_path` is no character device.
+// elsewhere none are found. Empty when `device_path` is no terminal (deviceKindOf): whoever
+// holds /dev/null holds no serial port.
 std::vector<DeviceHolder> findDeviceHolders(const std::string& device_path);
 
 // The same, with what the look could not see.
