@@ -190,6 +190,18 @@
         <source>the port name is too long</source>
         <translation>der Name des Ports ist zu lang</translation>
     </message>
+    <message>
+        <source>not a serial port but a file</source>
+        <translation>kein serieller Port, sondern eine Datei</translation>
+    </message>
+    <message>
+        <source>not a serial port but a folder</source>
+        <translation>kein serieller Port, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>kein serieller Port</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -190,6 +190,18 @@
         <source>the port name is too long</source>
         <translation>el nombre del puerto es demasiado largo</translation>
     </message>
+    <message>
+        <source>not a serial port but a file</source>
+        <translation>no es un puerto serie, sino un archivo</translation>
+    </message>
+    <message>
+        <source>not a serial port but a folder</source>
+        <translation>no es un puerto serie, sino una carpeta</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>no es un puerto serie</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

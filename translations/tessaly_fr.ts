@@ -190,6 +190,18 @@
         <source>the port name is too long</source>
         <translation>le nom du port est trop long</translation>
     </message>
+    <message>
+        <source>not a serial port but a file</source>
+        <translation>ce n&apos;est pas un port série mais un fichier</translation>
+    </message>
+    <message>
+        <source>not a serial port but a folder</source>
+        <translation>ce n&apos;est pas un port série mais un dossier</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>ce n&apos;est pas un port série</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -190,6 +190,18 @@
         <source>the port name is too long</source>
         <translation>il nome della porta è troppo lungo</translation>
     </message>
+    <message>
+        <source>not a serial port but a file</source>
+        <translation>non è una porta seriale ma un file</translation>
+    </message>
+    <message>
+        <source>not a serial port but a folder</source>
+        <translation>non è una porta seriale ma una cartella</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>non è una porta seriale</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

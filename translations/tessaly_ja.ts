@@ -190,6 +190,18 @@
         <source>the port name is too long</source>
         <translation>ポート名が長すぎます</translation>
     </message>
+    <message>
+        <source>not a serial port but a file</source>
+        <translation>シリアルポートではなくファイルです</translation>
+    </message>
+    <message>
+        <source>not a serial port but a folder</source>
+        <translation>シリアルポートではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>シリアルポートではありません</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -190,6 +190,18 @@
         <source>the port name is too long</source>
         <translation>nazwa portu jest za długa</translation>
     </message>
+    <message>
+        <source>not a serial port but a file</source>
+        <translation>to nie jest port szeregowy, lecz plik</translation>
+    </message>
+    <message>
+        <source>not a serial port but a folder</source>
+        <translation>to nie jest port szeregowy, lecz folder</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>to nie jest port szeregowy</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
