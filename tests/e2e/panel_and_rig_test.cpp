@@ -162,5 +162,30 @@ TEST(PanelAgainstRig, ARadioAt38400ThroughItsLink) {
     EXPECT_EQ(rig.process().waitExit(std::chrono::seconds(5)), 0);
 }
 
+// The headless driver types whatever UTF-8 text it is told to, as it stands: letters beyond
+// ASCII, Japanese, a character beyond the basic plane, a control character among them.
+TEST(PanelProcessTyping, AnyUtf8TextIsTypedAsItStands) {
+    PanelProcess panel;
+    const struct {
+        const char* control;
+        const char* text;
+    } cases[] = {
+        {"comboBox1", "rigctld://b\u00FCcher.example"},
+        {"comboBox1", "\u30DD\u30FC\u30C8\u6771\u4EAC"},
+        {"txtRigFreq", "\uFF11\uFF14\uFF15"},
+        {"comboBox1", "\U0001F4FB COM1"},
+        {"comboBox1", "a\u202Eb\x1B c\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string answer = panel.type(c.control, c.text);
+        EXPECT_EQ(answer, "ok " + std::string(c.text));
+        EXPECT_EQ(panel.command("text " + std::string(c.control)), "ok " + std::string(c.text));
+    }
+    // What was typed is what the panel opens, and names.
+    EXPECT_EQ(panel.open("\u30DD\u30FC\u30C8\u6771\u4EAC"),
+              "Can't open \u2068\u30DD\u30FC\u30C8\u6771\u4EAC\u2069: no such port");
+}
+
 }  // namespace
 }  // namespace e2e

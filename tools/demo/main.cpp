@@ -41,8 +41,11 @@ int main(int argc, char** argv) {
         if (reply.quit) break;
         if (!reply.silent) {
             reply.text.replace(QLatin1Char('\n'), QLatin1Char(' '));  // one line each
-            std::printf("%s%s%s\n", reply.ok ? "ok" : "error", reply.text.isEmpty() ? "" : " ",
-                        reply.text.toUtf8().constData());
+            // Written whole: a typed text may hold a NUL.
+            const QByteArray text = reply.text.toUtf8();
+            std::printf("%s%s", reply.ok ? "ok" : "error", text.isEmpty() ? "" : " ");
+            std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+            std::printf("\n");
             std::fflush(stdout);
         }
     }

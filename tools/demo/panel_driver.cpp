@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -21,6 +23,30 @@ QLineEdit* editOf(QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
     return nullptr;
+}
+
+// Keys exist for printable ASCII only; Qt Test's key clicks take nothing else.
+bool isKeyOnAKeyboard(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
+
+// Types `text` at the cursor as an operator does: printable ASCII key by key, everything else
+// (letters beyond ASCII, Japanese, a control character) committed as an input method commits
+// what was composed, since no key stands for it.
+void typeInto(QLineEdit* edit, const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i;
+        const bool keys = isKeyOnAKeyboard(text[i]);
+        while (end < text.size() && isKeyOnAKeyboard(text[end]) == keys) ++end;
+        const QString run = text.mid(i, end - i);
+        if (keys) {
+            QTest::keyClicks(edit, run);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(run);
+            QCoreApplication::sendEvent(edit, &composed);
+        }
+        i = end;
+    }
 }
 
 }  // namespace
@@ -54,7 +80,7 @@ PanelDriver::Reply PanelDriver::type(const QString& name, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    typeInto(edit, text);
     return {true, edit->text()};
 }
 

@@ -12,7 +12,8 @@ class MyForm1;
 // Works the real window the way an operator does, one text command at a time, so that a script
 // or a test in another process can drive the panel:
 //   type NAME TEXT   replace the text of the line edit or editable combo box NAME by typing TEXT
-//                    (the rest of the line; may be empty)
+//                    (the rest of the line, any UTF-8 text; may be empty): printable ASCII as
+//                    keys, the rest as an input method commits it
 //   press NAME       click the button or radio button NAME
 //   text NAME        read the text of the control NAME
 //   wait MS          let MS milliseconds pass with the window running (at most 60000)
