@@ -41,6 +41,10 @@ auto Port::watched(Call call) {
 LineResult Port::open(const QString& name, std::int32_t baud_rate) {
     if (isOpen())
         return {LineError::OpenFailed, QCoreApplication::translate("Line", "port is already open")};
+    // No device's or host's name holds a NUL, and the system's calls would read the name only up
+    // to it: "/dev/ttyUSB0" and a NUL would open /dev/ttyUSB0.
+    if (name.contains(QChar(u'\0')))
+        return {LineError::NotFound, QCoreApplication::translate("Line", "no such port")};
     return watched([&] {
         std::unique_ptr<Line> line = makeLine(name);
         LineResult opened = line->open(name, baud_rate);

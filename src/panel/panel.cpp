@@ -9,12 +9,18 @@
 
 #include "cat/frequency_entry.h"
 #include "text/int_parse.h"
+#include "text/typed_text.h"
 
 namespace panel {
 
 namespace {
 
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// What the operator typed, as it stands inside the panel's words (text/typed_text.h).
+QString typedText(const QString& typed) {
+    return QString::fromStdString(text::isolated_typed_text(toUtf8(typed)));
+}
 
 QString writeFailureText(const platform::LineResult& result) {
     if (result.error == platform::LineError::Timeout && result.may_still_arrive) {
@@ -68,7 +74,7 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
     }
     if (!opened.ok()) {
         setStatus(QCoreApplication::translate("Panel", "Can't open %1: %2")
-                      .arg(port_name, opened.detail));
+                      .arg(typedText(port_name), opened.detail));
         return;
     }
     setStatus(translated(kPortOpened), opened.note);

@@ -28,6 +28,7 @@
 #include "rig_peers.h"
 #include "rig_process.h"
 #include "rigctld_process.h"
+#include "typed_name.h"
 
 namespace e2e {
 namespace {
@@ -308,13 +309,16 @@ TEST(OpeningFlrig, EachFailureSaysWhyAndTheWindowGoesOn) {
         std::string name;
         std::string status;  // how the status text starts
     } cases[] = {
-        {"flrig://127.0.0.1", "Can't open flrig://127.0.0.1: connection refused"},
-        {"flrig://no-such-radio.invalid", "Can't open flrig://no-such-radio.invalid: no such host"},
-        {at(silent.port()), "Can't open " + at(silent.port()) + ": no answer within 3 s"},
-        {at(ssh.port()), "Can't open " + at(ssh.port()) +
+        {"flrig://127.0.0.1", "Can't open \u2068flrig://127.0.0.1\u2069: connection refused"},
+        {"flrig://no-such-radio.invalid",
+         "Can't open \u2068flrig://no-such-radio.invalid\u2069: no such host"},
+        {at(silent.port()),
+         "Can't open " + testsupport::typedName(at(silent.port())) + ": no answer within 3 s"},
+        {at(ssh.port()), "Can't open " + testsupport::typedName(at(ssh.port())) +
                              ": the server is not flrig (it said \"SSH-2.0-OpenSSH_9.2p1 "
                              "Debian-2\")"},
-        {at(web_port), "Can't open " + at(web_port) + ": the server is not flrig (it said \"HTTP/"},
+        {at(web_port), "Can't open " + testsupport::typedName(at(web_port)) +
+                           ": the server is not flrig (it said \"HTTP/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,7 +348,8 @@ TEST(OpeningFlrig, AFreshFlrigWithoutATransceiverIsRefused) {
     }
     PanelProcess panel;
     const std::string why = serves ? "flrig has no transceiver configured" : "connection refused";
-    EXPECT_EQ(panel.open(flrig.name()), "Can't open " + flrig.name() + ": " + why);
+    EXPECT_EQ(panel.open(flrig.name()),
+              "Can't open " + testsupport::typedName(flrig.name()) + ": " + why);
 }
 
 }  // namespace

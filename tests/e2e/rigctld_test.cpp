@@ -26,6 +26,7 @@
 #include "rig_peers.h"
 #include "rig_process.h"
 #include "rigctld_process.h"
+#include "typed_name.h"
 
 namespace e2e {
 namespace {
@@ -306,13 +307,14 @@ TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
         std::string name;
         std::string status;  // how the status text starts
     } cases[] = {
-        {closed, "Can't open " + closed + ": connection refused"},
+        {closed, "Can't open " + testsupport::typedName(closed) + ": connection refused"},
         {"rigctld://no-such-radio.invalid",
-         "Can't open rigctld://no-such-radio.invalid: no such host"},
-        {silent_name, "Can't open " + silent_name + ": no answer within 3 s"},
-        {ssh_name, "Can't open " + ssh_name +
+         "Can't open \u2068rigctld://no-such-radio.invalid\u2069: no such host"},
+        {silent_name,
+         "Can't open " + testsupport::typedName(silent_name) + ": no answer within 3 s"},
+        {ssh_name, "Can't open " + testsupport::typedName(ssh_name) +
                        ": the server is not rigctld (it said \"SSH-2.0-OpenSSH_9.2p1 Debian-2\")"},
-        {locked.name(), "Can't open " + locked.name() +
+        {locked.name(), "Can't open " + testsupport::typedName(locked.name()) +
                             ": rigctld answered RPRT -19 (security error password not provided or "
                             "crypto failure)"},
     };

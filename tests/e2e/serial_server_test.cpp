@@ -19,6 +19,7 @@
 #include "press_and_read.h"
 #include "rig_process.h"
 #include "ser2net_process.h"
+#include "typed_name.h"
 
 namespace e2e {
 namespace {
@@ -97,7 +98,8 @@ TEST_F(RadioBehindServer, TheRawFormKeepsTheServersOwnSettings) {
 TEST_F(RadioBehindServer, TelnetAskedOfARawPortGetsNoAnswerAndTheRadioNoFrame) {
     std::string raw_as_telnet = server->rawName();
     raw_as_telnet.replace(0, 3, "rfc2217");
-    EXPECT_EQ(panel->open(raw_as_telnet), "Can't open " + raw_as_telnet + ": no answer within 3 s");
+    EXPECT_EQ(panel->open(raw_as_telnet),
+              "Can't open " + testsupport::typedName(raw_as_telnet) + ": no answer within 3 s");
     EXPECT_EQ(panel->press("btnRigModeFm"), "ok Port Not Opened");
     // The offer to control the port reached the radio as three stray bytes, never as a command.
     EXPECT_EQ(rig->next(std::chrono::milliseconds(500)), std::nullopt);
@@ -114,8 +116,9 @@ TEST_F(RadioBehindServer, AServerThatGoesAwayAndComesBack) {
               "ok Write failed (the server closed the connection): close and open the port");
     // While it is down, Open says why and leaves the port closed.
     EXPECT_EQ(panel->press("btnCloseComPort"), "ok Port closed");
-    EXPECT_EQ(panel->open(server->rfc2217Name()),
-              "Can't open " + server->rfc2217Name() + ": connection refused");
+    EXPECT_EQ(
+        panel->open(server->rfc2217Name()),
+        "Can't open " + testsupport::typedName(server->rfc2217Name()) + ": connection refused");
     EXPECT_EQ(panel->press("btnRigModeFm"), "ok Port Not Opened");
 
     server->start();

@@ -24,6 +24,7 @@
 #include "line_fault_fixture.h"
 #include "loopback_peer.h"
 #include "scripted_server.h"
+#include "typed_name.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(NetworkLine, OpenFailuresSayWhyAndLeaveThePortClosed) {
         SCOPED_TRACE(c.name);
         typePort(QString::fromStdString(c.name));
         press("btnOpenComPort");
-        EXPECT_EQ(status().toStdString(), "Can't open " + c.name + ": " + c.why);
+        EXPECT_EQ(status().toStdString(),
+                  "Can't open " + testsupport::typedName(c.name) + ": " + c.why);
         EXPECT_EQ(indicator(), 0);
         EXPECT_EQ(pressAndStatus("btnRigModeFm"), "Port Not Opened");
     }
@@ -93,7 +95,8 @@ TEST_F(NetworkLine, AServerThatNeverAnswersIsGivenUpWithinThreeSeconds) {
     const auto pressed = Clock::now();
     press("btnOpenComPort");
     const auto waited = Clock::now() - pressed;
-    EXPECT_EQ(status(), "Can't open " + name + ": no answer within 3 s");
+    EXPECT_EQ(status().toStdString(), "Can't open " + testsupport::typedName(name.toStdString()) +
+                                          ": no answer within 3 s");
     // The bound the operator is promised; the slack is for a loaded machine, not for the port.
     EXPECT_LT(waited, std::chrono::milliseconds(3500));
     EXPECT_EQ(indicator(), 0);

@@ -10,6 +10,7 @@
 #include "loopback_peer.h"
 #include "posix/deadline.h"
 #include "scripted_server.h"
+#include "typed_name.h"
 #include "window_fixture.h"
 
 namespace {
@@ -36,8 +37,9 @@ TEST_F(BusyPointer, ShowsWhileOpenWaitsForAServerAndGoesAfter) {
     const testsupport::LoopbackPeer server("127.0.0.1", testsupport::silent);
     typePort(QString::fromStdString("rfc2217://127.0.0.1:" + server.port()));
     EXPECT_EQ(shapeDuring("btnOpenComPort", 1000ms), Qt::WaitCursor);
-    EXPECT_EQ(status(), "Can't open rfc2217://127.0.0.1:" + QString::fromStdString(server.port()) +
-                            ": no answer within 3 s");
+    EXPECT_EQ(status().toStdString(),
+              "Can't open " + testsupport::typedName("rfc2217://127.0.0.1:" + server.port()) +
+                  ": no answer within 3 s");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

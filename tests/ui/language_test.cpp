@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -219,7 +220,7 @@ TEST_P(InLanguage, FailuresAreReportedInTheLanguageAndFramesStayTheSame) {
     EXPECT_EQ(status(), inThisLanguage({nullptr, "Can't open NAME: no such port",
                                         "NAME lässt sich nicht öffnen: diesen Port gibt es nicht",
                                         "NAME を開けません: そのポートはありません"})
-                            .replace(QStringLiteral("NAME"), missing));
+                            .replace(QStringLiteral("NAME"), u'\u2068' + missing + u'\u2069'));
     press("btnRigModeFm");
     EXPECT_EQ(status(), inThisLanguage({nullptr, "Port Not Opened", "Port nicht geöffnet",
                                         "ポートが開いていません"}));
@@ -241,6 +242,53 @@ TEST_P(InLanguage, FailuresAreReportedInTheLanguageAndFramesStayTheSame) {
                                         "ポートを開きました"}))
         << "the failure gives way once a command goes out";
     EXPECT_TRUE(pty->drain().empty()) << "nothing beyond the two frames";
+}
+
+// A typed name that holds characters which steer, hide or break text: the panel's words around
+// it stay as they are, in their order, and the name shows what was typed.
+TEST_P(InLanguage, ATypedNameNeitherReordersNorHidesThePanelsWords) {
+    const struct {
+        const char* typed;  // after the name of a missing port
+        const char* shown;
+    } cases[] = {
+        {"\u202E:1.0.0.721//:dltcgir", "\\u202E:1.0.0.721//:dltcgir"},
+        {"\u200F", "\\u200F"},
+        {"\u2069 and after", "\\u2069 and after"},
+        {"\n2",
+         "\u240A"
+         "2"},
+        {"\x1B[8m", "\u241B[8m"},
+    };
+    // No key types these: they come as an input method commits them.
+    const auto type = [this](const QString& text) {
+        typePort(QString());
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(control<QComboBox>("comboBox1")->lineEdit(), &composed);
+    };
+    const QString said = inThisLanguage({nullptr, "Can't open NAME: no such port",
+                                         "NAME lässt sich nicht öffnen: diesen Port gibt es nicht",
+                                         "NAME を開けません: そのポートはありません"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString missing = QStringLiteral("/dev/tessaly-typed-%1-%2")
+                                    .arg(QString::fromLatin1(GetParam()))
+                                    .arg(QCoreApplication::applicationPid());
+        type(missing + QString::fromUtf8(c.typed));
+        press("btnOpenComPort");
+        EXPECT_EQ(status(), QString(said).replace(
+                                QStringLiteral("NAME"),
+                                u'\u2068' + missing + QString::fromUtf8(c.shown) + u'\u2069'));
+    }
+    // A NUL ends no name early: the port before it is not the one opened.
+    type(ptyPath() + QChar(u'\0') + QStringLiteral("x"));
+    press("btnOpenComPort");
+    EXPECT_EQ(status(),
+              QString(said).replace(QStringLiteral("NAME"),
+                                    u'\u2068' + ptyPath() + QStringLiteral("\u2400x") + u'\u2069'));
+    EXPECT_EQ(indicator(), 0);
+    press("btnRigModeFm");
+    EXPECT_TRUE(pty->drain().empty()) << "the port before the NUL was opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InLanguage, ::testing::Values("en", "de", "ja"),

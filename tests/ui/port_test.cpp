@@ -7,6 +7,7 @@
 #include <QSerialPortInfo>
 #include <string>
 
+#include "typed_name.h"
 #include "window_fixture.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_P(FailedOpen, SaysWhyAndLeavesThePortClosed) {
     typePort(c.port ? QString::fromLatin1(c.port) : ptyPath());
     typeBaud(QString::fromLatin1(c.baud));
     press("btnOpenComPort");
-    EXPECT_EQ(status(), QString::fromLatin1(c.status));
+    EXPECT_EQ(status(), QString::fromUtf8(c.status));
     EXPECT_EQ(indicator(), 0);
     press("btnRigModeUsb");
     EXPECT_EQ(status(), "Port Not Opened");
@@ -99,27 +100,32 @@ void PrintTo(const OpenFailure& c, std::ostream* os) {
 
 // Port names at the length where the port's lock file ("LCK.." and the name) no longer fits in
 // a file name (255 bytes): one longer is not taken for a port another program holds.
+using testsupport::typedName;
 const std::string kLongestName(250, 'x');
-const std::string kLongestNameStatus = "Can't open " + kLongestName + ": no such port";
+const std::string kLongestNameStatus = "Can't open " + typedName(kLongestName) + ": no such port";
 const std::string kTooLongName(251, 'x');
-const std::string kTooLongNameStatus = "Can't open " + kTooLongName + ": the port name is too long";
+const std::string kTooLongNameStatus =
+    "Can't open " + typedName(kTooLongName) + ": the port name is too long";
 const std::string kTooLongToo(255, 'y');
-const std::string kTooLongTooStatus = "Can't open " + kTooLongToo + ": the port name is too long";
+const std::string kTooLongTooStatus =
+    "Can't open " + typedName(kTooLongToo) + ": the port name is too long";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedOpen,
-    ::testing::Values(OpenFailure{"/dev/tessaly-missing", "4800",
-                                  "Can't open /dev/tessaly-missing: no such port"},
-                      OpenFailure{kLongestName.c_str(), "4800", kLongestNameStatus.c_str()},
-                      OpenFailure{kTooLongName.c_str(), "4800", kTooLongNameStatus.c_str()},
-                      OpenFailure{kTooLongToo.c_str(), "4800", kTooLongTooStatus.c_str()},
-                      OpenFailure{" ", "4800", "Can't open  : no such port"},
-                      OpenFailure{nullptr, "fast", "Baud rate must be a whole number"},
-                      OpenFailure{nullptr, "4800.5", "Baud rate must be a whole number"},
-                      OpenFailure{nullptr, "0", "Baud rate must be a whole number above 0"},
-                      OpenFailure{nullptr, "-4800", "Baud rate must be a whole number above 0"},
-                      OpenFailure{nullptr, "99999999999",
-                                  "Baud rate must be a whole number above 0"}));
+    ::testing::Values(
+        OpenFailure{"/dev/tessaly-missing", "4800",
+                    "Can't open \u2068/dev/tessaly-missing\u2069: no such port"},
+        // A device that is no terminal is no serial port, whoever holds it.
+        OpenFailure{"/dev/null", "4800", "Can't open \u2068/dev/null\u2069: not a serial port"},
+        OpenFailure{kLongestName.c_str(), "4800", kLongestNameStatus.c_str()},
+        OpenFailure{kTooLongName.c_str(), "4800", kTooLongNameStatus.c_str()},
+        OpenFailure{kTooLongToo.c_str(), "4800", kTooLongTooStatus.c_str()},
+        OpenFailure{" ", "4800", "Can't open \u2068 \u2069: no such port"},
+        OpenFailure{nullptr, "fast", "Baud rate must be a whole number"},
+        OpenFailure{nullptr, "4800.5", "Baud rate must be a whole number"},
+        OpenFailure{nullptr, "0", "Baud rate must be a whole number above 0"},
+        OpenFailure{nullptr, "-4800", "Baud rate must be a whole number above 0"},
+        OpenFailure{nullptr, "99999999999", "Baud rate must be a whole number above 0"}));
 
 QStringList listed(const QComboBox* box) {
     QStringList names;
