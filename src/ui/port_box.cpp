@@ -5,8 +5,10 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 #include <algorithm>
 #include <exception>
@@ -69,15 +71,59 @@ void PortBox::showPopup() {
     refreshKeepingOldOnFailure();
     fitListToEntries();
     QComboBox::showPopup();
+    widenShownList();
+}
+
+int PortBox::widestEntry() const {
+    // Each entry's size as the list's delegate gives it, in the list's font, with no width to
+    // keep to: the view's own sizeHintForColumn() lays the text out within the width the list
+    // has now, and a name breaks after its "/" or "." there, so that a list opened narrow would
+    // stay narrow.
+    QAbstractItemView* list = view();
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.decorationSize = list->iconSize();
+    option.rect = QRect();
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+        widest = std::max(
+            widest,
+            list->itemDelegate()->sizeHint(option, model()->index(row, modelColumn())).width());
+    }
+    return widest;
 }
 
 void PortBox::fitListToEntries() {
     // The list opens at least as wide as the box and wider where an entry needs it, so that
     // rigctld://127.0.0.1 reads whole; the box itself keeps the width the layout gave it.
     QAbstractItemView* list = view();
-    int widest = list->sizeHintForColumn(0);
+    int widest = widestEntry();
     if (count() > maxVisibleItems()) widest += list->verticalScrollBar()->sizeHint().width();
     list->setMinimumWidth(std::max(0, widest) + 2 * list->frameWidth());
+}
+
+void PortBox::widenShownList() {
+    // Measured once the list is on screen, in the font it draws in (a desktop's style sheet or
+    // its fonts for lists apply only as it is first shown): all that stands between the popup's
+    // edges and the entries' room (frames, margins, a scroll bar shown) is what the popup is
+    // wider than the list's viewport.
+    QAbstractItemView* list = view();
+    QWidget* popup = list->window();
+    if (popup == window() || !popup->isVisible()) return;
+    const int needed = popup->width() - list->viewport()->width() + widestEntry();
+    if (popup->width() >= needed) return;
+    QRect geometry = popup->geometry();
+    geometry.setWidth(needed);
+    // Kept on its screen, as Qt places it: moved left where it would run off the right edge.
+    if (const QScreen* screen = popup->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (geometry.width() > area.width()) geometry.setWidth(area.width());
+        if (geometry.right() > area.right()) geometry.moveRight(area.right());
+        if (geometry.left() < area.left()) geometry.moveLeft(area.left());
+    }
+    popup->setGeometry(geometry);
 }
 
 void PortBox::listOnce() {

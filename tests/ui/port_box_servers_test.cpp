@@ -11,8 +11,12 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QProcess>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <cerrno>
 #include <cstdio>
@@ -20,14 +24,18 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/local_servers.h"
 #include "line/known_servers.h"
 #include "posix/unique_fd.h"
 #include "ui/MyForm1.h"
 #include "ui/port_box.h"
+#include "ui/translations.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -273,33 +281,138 @@ INSTANTIATE_TEST_SUITE_P(Addresses, ListenerAddress,
                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The window's font as a case gives it: the one it picks, or one of the given family and size.
+struct ListCase {
+    const char* language;  // "" English
+    const char* family;    // nullptr: the window's own font
+    double points;
+    const char* list_family;     // a font the desktop gives lists of its own; nullptr: none
+    int max_visible;             // entries shown before the list scrolls (0: the box's own)
+    bool opened_before = false;  // the list was opened once before the servers came
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << (*c.language ? c.language : "en") << " " << (c.family ? c.family : "window font") << " "
+        << c.points << (c.list_family ? " list font " : "") << (c.list_family ? c.list_family : "")
+        << (c.max_visible ? " scrolling" : "");
+}
+
+class PortBoxList : public ::testing::TestWithParam<ListCase> {};
+
+// Where the list draws an entry's text: the style's text rectangle of the item as the view lays
+// it out, less the margin the style leaves on each side of the text (Qt's common style draws
+// within it and elides what does not fit).
+QRect drawnTextRect(QAbstractItemView* list, const QModelIndex& index, QFont* font) {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    const QVariant own_font = index.data(Qt::FontRole);
+    if (own_font.isValid()) option.font = own_font.value<QFont>().resolve(option.font);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.rect = list->visualRect(index);
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QStyle* style = list->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    *font = option.font;
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &option, list)
+        .adjusted(margin, 0, -margin, 0);
+}
+
 // In the window, the box is only as wide as a serial port's name needs; its list opens wide
-// enough for the longest entry to read whole, and the box keeps its width.
-TEST(PortBoxList, OpensAsWideAsItsWidestEntryAndTheBoxKeepsItsWidth) {
-    const posix::UniqueFd rigctld = listenOn(AF_INET, "127.0.0.1", 4532);
-    const posix::UniqueFd flrig = listenOn(AF_INET, "127.0.0.1", 12345);
-    Project4::MyForm1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* box = form.findChild<QComboBox*>(QStringLiteral("comboBox1"));
+// enough for every entry to read whole in the font it is drawn in, whatever the language, the
+// window's font or a font the desktop gives lists, with a scroll bar too; the box keeps its
+// width.
+TEST_P(PortBoxList, OpensAsWideAsItsWidestEntryAsDrawnAndTheBoxKeepsItsWidth) {
+    const ListCase& c = GetParam();
+    if (std::string(c.language) == "ja") NEED_JAPANESE_FONT();
+    posix::UniqueFd rigctld;
+    posix::UniqueFd flrig;
+    const auto serversCome = [&] {
+        rigctld = listenOn(AF_INET, "127.0.0.1", 4532);
+        flrig = listenOn(AF_INET, "127.0.0.1", 12345);
+    };
+    if (!c.opened_before) serversCome();
+    Project4::Translations translations(QStringList{QString::fromLatin1(c.language)},
+                                        QStringList{QStringLiteral(TESSALY_TRANSLATIONS_DIR)});
+    translations.install();
+    if (c.list_family) {
+        // As a desktop's style sheet gives it, when the list is first shown.
+        qApp->setStyleSheet(
+            QStringLiteral("QAbstractItemView { font-family: \"%1\"; font-size: %2pt; }")
+                .arg(QString::fromLatin1(c.list_family))
+                .arg(c.points + 2));
+    }
+    std::unique_ptr<Project4::MyForm1> form;
+    if (c.family) {
+        QFont font(QString::fromLatin1(c.family));
+        font.setPointSizeF(c.points);
+        form = std::make_unique<Project4::MyForm1>(font);
+    } else {
+        form = std::make_unique<Project4::MyForm1>();
+    }
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* box = form->findChild<QComboBox*>(QStringLiteral("comboBox1"));
     ASSERT_NE(box, nullptr);
+    if (c.max_visible) box->setMaxVisibleItems(c.max_visible);
     const QRect placed = box->geometry();
+    if (c.opened_before) {
+        box->showPopup();
+        box->hidePopup();
+        serversCome();
+    }
 
     box->showPopup();
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::qWait(50);  // the list lays itself out once it is shown
     ASSERT_NE(box->findText(kRigctld), -1);
     ASSERT_NE(box->findText(kFlrig), -1);
-    const QFontMetrics metrics(list->font());
+    if (c.max_visible) {
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    }
     for (int i = 0; i < box->count(); ++i) {
         const QString text = box->itemText(i);
-        const QRect shown = list->visualRect(box->model()->index(i, 0));
-        EXPECT_GE(shown.width(), metrics.horizontalAdvance(text)) << text.toStdString();
-        EXPECT_LE(shown.right(), list->viewport()->width()) << text.toStdString();
+        QFont font;
+        const QRect drawn = drawnTextRect(list, box->model()->index(i, 0), &font);
+        EXPECT_GE(drawn.width(), QFontMetrics(font).horizontalAdvance(text))
+            << text.toStdString() << " in " << font.toString().toStdString() << ", the list "
+            << list->window()->width() << " px";
+        EXPECT_LE(drawn.right(), list->viewport()->rect().right()) << text.toStdString();
     }
     EXPECT_GE(list->window()->width(), placed.width()) << "the list is narrower than the box";
     box->hidePopup();
     EXPECT_EQ(box->geometry(), placed) << "the box changed its size";
+    form.reset();
+    if (c.list_family) qApp->setStyleSheet(QString());
 }
+
+std::vector<ListCase> listCases() {
+    std::vector<ListCase> cases;
+    QStringList languages{QString()};
+    languages << QStringLiteral(TESSALY_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(languages.size()));
+    for (const QString& language : languages) {
+        names.push_back(language.toStdString());
+        const char* name = names.back().c_str();
+        cases.push_back({name, nullptr, 0, nullptr, 0});
+        // The wider family the window takes where Liberation Sans is missing, and larger.
+        cases.push_back({name, "DejaVu Sans", 8.25, nullptr, 0});
+        cases.push_back({name, "DejaVu Sans", 12, nullptr, 0});
+    }
+    // A desktop that gives lists a font of their own; a list that scrolls.
+    cases.push_back({"", "Liberation Sans", 8.25, "DejaVu Sans", 0});
+    cases.push_back({"", nullptr, 0, nullptr, 1});
+    cases.push_back({"", "DejaVu Sans", 12, nullptr, 2});
+    // Opened while only the machine's ports were there, then again once rigctld and flrig run.
+    cases.push_back({"", nullptr, 0, nullptr, 0, true});
+    cases.push_back({"de", "DejaVu Sans", 8.25, nullptr, 0, true});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PortBoxList, ::testing::ValuesIn(listCases()));
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace Project4 {
 // adapter it is. A rigctld or flrig listening on this machine is offered too, by the name that
 // shares the radio through it (rigctld://127.0.0.1), its tooltip naming the program. Reading
 // the list never changes what is typed or chosen in the box. The list opens as wide as its
-// widest entry, the box keeping its own width.
+// widest entry as it is drawn on screen, in the font the list draws in, the box keeping its own
+// width.
 class PortBox : public QComboBox {
 public:
     explicit PortBox(QWidget* parent = nullptr);
@@ -33,7 +34,9 @@ protected:
 
 private:
     void listOnce();
+    int widestEntry() const;
     void fitListToEntries();
+    void widenShownList();
     void refreshKeepingOldOnFailure();
 
     bool listed_ = false;
