@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/typed_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -77,6 +78,9 @@ bool isBidiControlOrSeparator(char32_t c) {
 }  // namespace
 
 std::string isolated_typed_text(std::string_view utf8) {
+    const bool plain =
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (plain) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size() + 8);
     appendUtf8(out, 0x2068);

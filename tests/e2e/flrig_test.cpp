@@ -309,9 +309,8 @@ TEST(OpeningFlrig, EachFailureSaysWhyAndTheWindowGoesOn) {
         std::string name;
         std::string status;  // how the status text starts
     } cases[] = {
-        {"flrig://127.0.0.1", "Can't open \u2068flrig://127.0.0.1\u2069: connection refused"},
-        {"flrig://no-such-radio.invalid",
-         "Can't open \u2068flrig://no-such-radio.invalid\u2069: no such host"},
+        {"flrig://127.0.0.1", "Can't open flrig://127.0.0.1: connection refused"},
+        {"flrig://no-such-radio.invalid", "Can't open flrig://no-such-radio.invalid: no such host"},
         {at(silent.port()),
          "Can't open " + testsupport::typedName(at(silent.port())) + ": no answer within 3 s"},
         {at(ssh.port()), "Can't open " + testsupport::typedName(at(ssh.port())) +

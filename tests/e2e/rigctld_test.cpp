@@ -309,7 +309,7 @@ TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
     } cases[] = {
         {closed, "Can't open " + testsupport::typedName(closed) + ": connection refused"},
         {"rigctld://no-such-radio.invalid",
-         "Can't open \u2068rigctld://no-such-radio.invalid\u2069: no such host"},
+         "Can't open rigctld://no-such-radio.invalid: no such host"},
         {silent_name,
          "Can't open " + testsupport::typedName(silent_name) + ": no answer within 3 s"},
         {ssh_name, "Can't open " + testsupport::typedName(ssh_name) +

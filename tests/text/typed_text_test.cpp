@@ -13,7 +13,8 @@ namespace {
 struct TypedCase {
     const char* name;
     std::string typed;
-    std::string shown;  // between the isolates
+    std::string shown;     // between the isolates
+    bool isolated = true;  // printable ASCII alone stands as it is
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
@@ -21,8 +22,9 @@ void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 class TypedText : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedText, StandsIsolatedWithItsControlsShown) {
-    EXPECT_EQ(text::isolated_typed_text(GetParam().typed),
-              "\xE2\x81\xA8" + GetParam().shown + "\xE2\x81\xA9");
+    const TypedCase& c = GetParam();
+    EXPECT_EQ(text::isolated_typed_text(c.typed),
+              c.isolated ? "\xE2\x81\xA8" + c.shown + "\xE2\x81\xA9" : c.shown);
 }
 
 using namespace std::string_literals;
@@ -30,7 +32,9 @@ using namespace std::string_literals;
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedText,
     ::testing::Values(
-        TypedCase{"Empty", "", ""}, TypedCase{"Plain", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+        TypedCase{"Empty", "", "", false},
+        TypedCase{"Plain", "/dev/ttyUSB0", "/dev/ttyUSB0", false},
+        TypedCase{"PlainNetworkName", "rigctld://[::1]:4532", "rigctld://[::1]:4532", false},
         TypedCase{"InternationalName",
                   "rigctld://b\xC3\xBC"
                   "cher.example",

@@ -220,7 +220,7 @@ TEST_P(InLanguage, FailuresAreReportedInTheLanguageAndFramesStayTheSame) {
     EXPECT_EQ(status(), inThisLanguage({nullptr, "Can't open NAME: no such port",
                                         "NAME lässt sich nicht öffnen: diesen Port gibt es nicht",
                                         "NAME を開けません: そのポートはありません"})
-                            .replace(QStringLiteral("NAME"), u'\u2068' + missing + u'\u2069'));
+                            .replace(QStringLiteral("NAME"), missing));
     press("btnRigModeFm");
     EXPECT_EQ(status(), inThisLanguage({nullptr, "Port Not Opened", "Port nicht geöffnet",
                                         "ポートが開いていません"}));

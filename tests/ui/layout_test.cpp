@@ -483,7 +483,7 @@ TEST_F(WindowLayout, LongStatusStaysOnOneLineAndShowsInFullOnHover) {
     QTest::mouseClick(control("btnOpenComPort"), Qt::LeftButton);
     auto* box = control<QPlainTextEdit>("textBox1");
     const QString said = box->toPlainText();
-    ASSERT_TRUE(said.startsWith("Can't open \u2068/dev/serial/by-id/")) << said.toStdString();
+    ASSERT_TRUE(said.startsWith("Can't open /dev/serial/by-id/")) << said.toStdString();
     ASSERT_GT(box->fontMetrics().horizontalAdvance(said), box->width());
     EXPECT_EQ(box->document()->firstBlock().layout()->lineCount(), 1)
         << "no half-hidden second line";

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelRules, ::testing::Values(
     PanelCase{"BaudRatePast32Bits", {}, openAt("2147483648"),
               "Baud rate must be a whole number above 0", 0, 0, {}},
     PanelCase{"OpenMissingPort", {}, openNamed("/dev/tessaly-no-such-port-panel", "4800"),
-              "Can't open \u2068/dev/tessaly-no-such-port-panel\u2069: ", 0, 0, {}, true},
+              "Can't open /dev/tessaly-no-such-port-panel: ", 0, 0, {}, true},
     PanelCase{"CloseOpen", {kOpen}, kClose, "Port closed", 0, 0, {}},
     PanelCase{"CloseClosed", {}, kClose, "Port closed", 0, 0, {}},
     PanelCase{"CloseTwice", {kOpen, kClose}, kClose, "Port closed", 0, 0, {}},

@@ -112,20 +112,20 @@ const std::string kTooLongTooStatus =
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedOpen,
-    ::testing::Values(
-        OpenFailure{"/dev/tessaly-missing", "4800",
-                    "Can't open \u2068/dev/tessaly-missing\u2069: no such port"},
-        // A device that is no terminal is no serial port, whoever holds it.
-        OpenFailure{"/dev/null", "4800", "Can't open \u2068/dev/null\u2069: not a serial port"},
-        OpenFailure{kLongestName.c_str(), "4800", kLongestNameStatus.c_str()},
-        OpenFailure{kTooLongName.c_str(), "4800", kTooLongNameStatus.c_str()},
-        OpenFailure{kTooLongToo.c_str(), "4800", kTooLongTooStatus.c_str()},
-        OpenFailure{" ", "4800", "Can't open \u2068 \u2069: no such port"},
-        OpenFailure{nullptr, "fast", "Baud rate must be a whole number"},
-        OpenFailure{nullptr, "4800.5", "Baud rate must be a whole number"},
-        OpenFailure{nullptr, "0", "Baud rate must be a whole number above 0"},
-        OpenFailure{nullptr, "-4800", "Baud rate must be a whole number above 0"},
-        OpenFailure{nullptr, "99999999999", "Baud rate must be a whole number above 0"}));
+    ::testing::Values(OpenFailure{"/dev/tessaly-missing", "4800",
+                                  "Can't open /dev/tessaly-missing: no such port"},
+                      // A device that is no terminal is no serial port, whoever holds it.
+                      OpenFailure{"/dev/null", "4800", "Can't open /dev/null: not a serial port"},
+                      OpenFailure{kLongestName.c_str(), "4800", kLongestNameStatus.c_str()},
+                      OpenFailure{kTooLongName.c_str(), "4800", kTooLongNameStatus.c_str()},
+                      OpenFailure{kTooLongToo.c_str(), "4800", kTooLongTooStatus.c_str()},
+                      OpenFailure{" ", "4800", "Can't open  : no such port"},
+                      OpenFailure{nullptr, "fast", "Baud rate must be a whole number"},
+                      OpenFailure{nullptr, "4800.5", "Baud rate must be a whole number"},
+                      OpenFailure{nullptr, "0", "Baud rate must be a whole number above 0"},
+                      OpenFailure{nullptr, "-4800", "Baud rate must be a whole number above 0"},
+                      OpenFailure{nullptr, "99999999999",
+                                  "Baud rate must be a whole number above 0"}));
 
 QStringList listed(const QComboBox* box) {
     QStringList names;

@@ -125,18 +125,17 @@ TEST(WindowsNetworkLine, EachFailedOpenSaysWhyAndSendsNothing) {
         }
         const std::string name = c.scheme + host;
         SCOPED_TRACE(name);
-        const std::string shown = "\u2068" + name + "\u2069";  // as typed names are shown
         PanelOnPort p;
         p.panel.open(QString::fromStdString(name), QStringLiteral("4800"));
         std::string status = p.panel.status().toStdString();
-        const std::string no_answer = "Can't open " + shown + ": no answer within 3 s";
+        const std::string no_answer = "Can't open " + name + ": no answer within 3 s";
         if (!c.whole && status == no_answer) {
             // A name server that let one query go unanswered (a lost datagram, retried only
             // after 5 s) is asked once more: a look-up that never ends fails both times.
             p.panel.open(QString::fromStdString(name), QStringLiteral("4800"));
             status = p.panel.status().toStdString();
         }
-        const std::string expected = "Can't open " + shown + ": " + c.said;
+        const std::string expected = "Can't open " + name + ": " + c.said;
         if (c.whole) {
             EXPECT_EQ(status, expected);
         } else {

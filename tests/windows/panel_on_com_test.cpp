@@ -27,7 +27,7 @@ using windows_tests::PanelOnPort;
 TEST(WindowsPanel, AMissingPortIsSaidPlainly) {
     PanelOnPort p;
     p.panel.open(QStringLiteral("COM197"), QStringLiteral("4800"));
-    EXPECT_EQ(p.panel.status(), QStringLiteral("Can't open \u2068COM197\u2069: no such port"));
+    EXPECT_EQ(p.panel.status(), QStringLiteral("Can't open COM197: no such port"));
     EXPECT_FALSE(p.port.isOpen());
 }
 

@@ -16,7 +16,9 @@ namespace text {
 //   - C1 controls, the bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E,
 //     U+2066 to U+2069) and the line and paragraph separators (U+2028, U+2029) as "\uXXXX";
 //   - each byte that is not UTF-8 as U+FFFD.
-// Everything else, letters of any script included, stays as typed. UTF-8 in and out.
+// Everything else, letters of any script included, stays as typed. A text of printable ASCII
+// alone can move nothing around it and is given back as it is, so that the panel's texts for
+// every ordinary name ("Can't open /dev/ttyUSB0: ...") stay as they always were. UTF-8 in and out.
 std::string isolated_typed_text(std::string_view utf8);
 
 }  // namespace text
