@@ -5,7 +5,7 @@
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
-        <translation>Abstimmen: Auf/Ab ändern die Ziffer links vom Cursor, das Mausrad die Ziffer unter dem Zeiger, Bild auf/Bild ab um 1 MHz. Bei offenem Port wird jeder Schritt gesendet wie mit „Setzen“.</translation>
+        <translation>Abstimmen: Auf/Ab ändern die Ziffer links vom Cursor, das Mausrad die Ziffer unter dem Zeiger, Bild auf/Bild ab um 1 MHz. Bei offenem Port sendet jeder Schritt die Frequenz wie „Einstellen“.</translation>
     </message>
 </context>
 <context>
@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>the server is not flrig (it said &quot;%1&quot;)</source>
-        <translation>der Server ist kein flrig (er sagte „%1“)</translation>
+        <translation>der Server ist kein flrig (er antwortete „%1“)</translation>
     </message>
     <message>
         <source>flrig has no radio connected</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>the server is not rigctld (it said &quot;%1&quot;)</source>
-        <translation>der Server ist kein rigctld (er sagte „%1“)</translation>
+        <translation>der Server ist kein rigctld (er antwortete „%1“)</translation>
     </message>
     <message>
         <source>give rigctld as rigctld://HOST[:PORT]</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>rigctld has the radio switched off</source>
-        <translation>rigctld hat das Funkgerät ausgeschaltet</translation>
+        <translation>laut rigctld ist das Funkgerät ausgeschaltet</translation>
     </message>
     <message>
         <source>rigctld did not answer within %1 ms</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>port is busy or access is denied</source>
-        <translation>der Port ist belegt oder der Zugriff verweigert</translation>
+        <translation>der Port ist belegt oder der Zugriff wird verweigert</translation>
     </message>
     <message>
         <source>no such port</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>%1 (process %2) has the port open</source>
-        <translation>%1 (Prozess %2) hat den Port offen</translation>
+        <translation>%1 (Prozess %2) hält den Port offen</translation>
     </message>
     <message>
         <source>the line is gone</source>
-        <translation>die Leitung ist weg</translation>
+        <translation>die Verbindung zum Gerät ist abgerissen</translation>
     </message>
     <message>
         <source>no such host (the name server did not answer)</source>
@@ -171,16 +171,8 @@
         <translation>; um das Funkgerät mit ihm zu teilen, %1 als Port wählen</translation>
     </message>
     <message>
-        <source>1 process of another user could not be checked: it may have the port open too</source>
-        <translation>1 Prozess eines anderen Benutzers konnte nicht geprüft werden: er könnte den Port ebenfalls offen haben</translation>
-    </message>
-    <message>
-        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
-        <translation>%1 Prozesse anderer Benutzer konnten nicht geprüft werden: einer von ihnen könnte den Port ebenfalls offen haben</translation>
-    </message>
-    <message>
         <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
-        <translation>; %1 (Prozess %2) läuft als anderer Benutzer: das Funkgerät mit ihm über %1://127.0.0.1 teilen</translation>
+        <translation>; %1 (Prozess %2) läuft unter einem anderen Benutzer: das Funkgerät mit ihm über %1://127.0.0.1 teilen</translation>
     </message>
     <message>
         <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
@@ -202,6 +194,14 @@
         <source>not a serial port</source>
         <translation>kein serieller Port</translation>
     </message>
+    <message numerus="yes">
+        <source>%n processes of other users could not be checked: one of them may have the port open too</source>
+        <extracomment>%n processes could not be looked into. In English one is &quot;1 process of another user could not be checked: it may have the port open too&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Prozess eines anderen Benutzers konnte nicht geprüft werden: Er könnte den Port ebenfalls offen halten</numerusform>
+            <numerusform>%n Prozesse anderer Benutzer konnten nicht geprüft werden: Einer von ihnen könnte den Port ebenfalls offen halten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -214,8 +214,9 @@
         <translation>ein Programm</translation>
     </message>
     <message>
-        <source>%1 on this machine, port %2, where %3 listens</source>
-        <translation>%1 auf diesem Rechner, Port %2, auf dem %3 lauscht</translation>
+        <source>%1 on this machine, port %2, the usual port of %3</source>
+        <extracomment>%1, a program that is not %3, listens on port %2, the port %3 listens on by default.</extracomment>
+        <translation>%1 auf diesem Rechner, Port %2, der übliche Port von %3</translation>
     </message>
 </context>
 <context>
@@ -239,7 +240,7 @@
     <message>
         <source>Set</source>
         <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
-        <translation>Setzen</translation>
+        <translation>Einstellen</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -248,7 +249,7 @@
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Entsp.</translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>Split ON</source>
@@ -369,7 +370,7 @@
     </message>
     <message>
         <source>Write timed out: the command may still reach the radio</source>
-        <translation>Zeitüberschreitung beim Schreiben: der Befehl kann das Funkgerät noch erreichen</translation>
+        <translation>Zeitüberschreitung beim Schreiben: Der Befehl könnte das Funkgerät noch erreichen</translation>
     </message>
     <message>
         <source>Write timed out: command not sent, queued commands dropped</source>
@@ -489,7 +490,7 @@
     </message>
     <message>
         <source>tessaly: cannot show the window: %1. %2.</source>
-        <translation>tessaly: das Fenster kann nicht gezeigt werden: %1. %2.</translation>
+        <translation>tessaly: das Fenster kann nicht angezeigt werden: %1. %2.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +505,7 @@
     </message>
     <message>
         <source>the panel stopped</source>
-        <translation>das Bedienfeld wurde beendet</translation>
+        <translation>das Bedienfeld wurde abgebrochen</translation>
     </message>
     <message>
         <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
@@ -516,47 +517,60 @@
     </message>
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
-        <translation>tessaly: Beenden-Signale können nicht überwacht werden: %1</translation>
+        <translation>tessaly: Beendigungssignale können nicht überwacht werden: %1</translation>
     </message>
     <message>
         <source>%1 takes on or off, not &apos;%2&apos;</source>
         <translation>%1 erwartet on oder off, nicht „%2“</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (siehe tessaly --help)</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1, not &apos;%2&apos;</source>
+        <translation>--language erwartet eines von %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+               [--help | --version]
 Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
 the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
 Open and send the radio its commands. Other arguments are ignored.
 
-  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
-  --rts on|off  the same for RTS (off)
-                Both stay off unless asked: interfaces that key the transmitter
-                from DTR or RTS (a Digirig, many home-made cables) need them off;
-                older RS-232 level converters powered from DTR or RTS need them on.
-                Also at the far end of rfc2217:// names.
-  --help        show this text and exit
-  --version     show the version and exit
+  --language CODE  speak this language rather than the desktop&apos;s; CODE is one
+                   of %1
+  --dtr on|off     hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off     the same for RTS (off)
+                   Both stay off unless asked: interfaces that key the
+                   transmitter from DTR or RTS (a Digirig, many home-made
+                   cables) need them off; older RS-232 level converters
+                   powered from DTR or RTS need them on. Also at the far end
+                   of rfc2217:// names.
+  --help           show this text and exit
+  --version        show the version and exit
 </source>
-        <translation>Aufruf: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <translation>Aufruf: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+                [--help | --version]
 Bedienfeld für die Transceiver Yaesu FT-857 und FT-817: öffnet sein Fenster auf
 dem Desktop, wo Sie die serielle Schnittstelle des CAT-Kabels und die Baudrate
 wählen, „Öffnen“ drücken und dem Funkgerät seine Befehle senden. Andere
 Argumente werden nicht beachtet.
 
-  --dtr on|off  die DTR-Leitung des Ports bei offenem Port ein- oder ausschalten (aus)
-  --rts on|off  dasselbe für RTS (aus)
-                Beide bleiben aus, wenn nicht anders verlangt: Interfaces, die den
-                Sender über DTR oder RTS tasten (ein Digirig, viele selbstgebaute
-                Kabel), brauchen sie aus; ältere RS-232-Pegelwandler, die aus DTR
-                oder RTS gespeist werden, brauchen sie ein. Gilt auch am fernen
-                Ende von rfc2217://-Namen.
-  --help        diesen Text zeigen und beenden
-  --version     die Version zeigen und beenden
+  --language CODE  die Texte in dieser Sprache statt in der des Desktops; CODE
+                   ist eines von %1
+  --dtr on|off     die DTR-Leitung des Ports bei offenem Port ein- oder
+                   ausschalten (aus)
+  --rts on|off     dasselbe für RTS (aus)
+                   Beide bleiben aus, wenn nicht anders verlangt: Interfaces,
+                   die den Sender über DTR oder RTS tasten (ein Digirig, viele
+                   selbstgebaute Kabel), brauchen sie aus; ältere
+                   RS-232-Pegelwandler, die aus DTR oder RTS gespeist werden,
+                   brauchen sie ein. Gilt auch am fernen Ende von
+                   rfc2217://-Namen.
+  --help           diesen Text zeigen und beenden
+  --version        die Version zeigen und beenden
 </translation>
-    </message>
-    <message>
-        <source>tessaly: %1 (see tessaly --help)</source>
-        <translation>tessaly: %1 (siehe tessaly --help)</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
-        <translation>Sintonía: Arriba/Abajo cambian la cifra a la izquierda del cursor, la rueda del ratón la cifra bajo el puntero, Re Pág/Av Pág 1 MHz. Con el puerto abierto cada paso se envía como lo envía Fijar.</translation>
+        <translation>Sintonía: Arriba/Abajo cambian la cifra a la izquierda del cursor, la rueda del ratón la cifra bajo el puntero, Re Pág/Av Pág saltan 1 MHz. Con el puerto abierto cada paso se envía como lo envía Fijar.</translation>
     </message>
 </context>
 <context>
@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>the server is not flrig (it said &quot;%1&quot;)</source>
-        <translation>el servidor no es flrig (dijo «%1»)</translation>
+        <translation>el servidor no es flrig (respondió «%1»)</translation>
     </message>
     <message>
         <source>flrig has no radio connected</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>the server refused to switch flow control off</source>
-        <translation>el servidor no quiso desactivar el control de flujo</translation>
+        <translation>el servidor se negó a desactivar el control de flujo</translation>
     </message>
     <message>
         <source>the server does not offer port control (RFC 2217)</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>the server is not rigctld (it said &quot;%1&quot;)</source>
-        <translation>el servidor no es rigctld (dijo «%1»)</translation>
+        <translation>el servidor no es rigctld (respondió «%1»)</translation>
     </message>
     <message>
         <source>give rigctld as rigctld://HOST[:PORT]</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>rigctld has the radio switched off</source>
-        <translation>rigctld tiene el equipo apagado</translation>
+        <translation>según rigctld, el equipo está apagado</translation>
     </message>
     <message>
         <source>rigctld did not answer within %1 ms</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>the line is gone</source>
-        <translation>la línea ha desaparecido</translation>
+        <translation>se ha perdido la conexión con el dispositivo</translation>
     </message>
     <message>
         <source>no such host (the name server did not answer)</source>
@@ -171,20 +171,12 @@
         <translation>; para compartir el equipo con él, elija %1 como puerto</translation>
     </message>
     <message>
-        <source>1 process of another user could not be checked: it may have the port open too</source>
-        <translation>no se pudo comprobar 1 proceso de otro usuario: también podría tener el puerto abierto</translation>
-    </message>
-    <message>
-        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
-        <translation>no se pudieron comprobar %1 procesos de otros usuarios: uno de ellos también podría tener el puerto abierto</translation>
-    </message>
-    <message>
         <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
         <translation>; %1 (proceso %2) se ejecuta como otro usuario: comparta el equipo con él mediante %1://127.0.0.1</translation>
     </message>
     <message>
         <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
-        <translation>; a un rigctld que se ejecuta como servicio del sistema se llega mejor con rigctld://127.0.0.1</translation>
+        <translation>; con un rigctld que funciona como servicio del sistema, lo mejor es conectarse mediante rigctld://127.0.0.1</translation>
     </message>
     <message>
         <source>the port name is too long</source>
@@ -202,6 +194,14 @@
         <source>not a serial port</source>
         <translation>no es un puerto serie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n processes of other users could not be checked: one of them may have the port open too</source>
+        <extracomment>%n processes could not be looked into. In English one is &quot;1 process of another user could not be checked: it may have the port open too&quot;.</extracomment>
+        <translation>
+            <numerusform>no se pudo comprobar %n proceso de otro usuario: también podría tener el puerto abierto</numerusform>
+            <numerusform>no se pudieron comprobar %n procesos de otros usuarios: uno de ellos también podría tener el puerto abierto</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -214,8 +214,9 @@
         <translation>un programa</translation>
     </message>
     <message>
-        <source>%1 on this machine, port %2, where %3 listens</source>
-        <translation>%1 en este ordenador, puerto %2, donde escucha %3</translation>
+        <source>%1 on this machine, port %2, the usual port of %3</source>
+        <extracomment>%1, a program that is not %3, listens on port %2, the port %3 listens on by default.</extracomment>
+        <translation>%1 en este ordenador, puerto %2, el puerto habitual de %3</translation>
     </message>
 </context>
 <context>
@@ -252,11 +253,11 @@
     </message>
     <message>
         <source>Split ON</source>
-        <translation>Split SÍ</translation>
+        <translation>Split ON</translation>
     </message>
     <message>
         <source>Split OFF</source>
-        <translation>Split NO</translation>
+        <translation>Split OFF</translation>
     </message>
     <message>
         <source>File</source>
@@ -369,7 +370,7 @@
     </message>
     <message>
         <source>Write timed out: the command may still reach the radio</source>
-        <translation>Tiempo de escritura agotado: la orden aún puede llegar al equipo</translation>
+        <translation>Tiempo de escritura agotado: la orden aún podría llegar al equipo</translation>
     </message>
     <message>
         <source>Write timed out: command not sent, queued commands dropped</source>
@@ -381,7 +382,7 @@
     </message>
     <message>
         <source>Write failed (%1): close and open the port</source>
-        <translation>Fallo de escritura (%1): cierre y abra el puerto</translation>
+        <translation>Fallo de escritura (%1): cierre el puerto y vuelva a abrirlo</translation>
     </message>
     <message>
         <source>Baud rate must be a whole number</source>
@@ -401,7 +402,7 @@
     </message>
     <message>
         <source>Frequency out of range: %1 to %2 %3</source>
-        <translation>Frecuencia fuera de rango: %1 a %2 %3</translation>
+        <translation>Frecuencia fuera de rango: de %1 a %2 %3</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
@@ -428,11 +429,11 @@
     </message>
     <message>
         <source>Qt&apos;s Wayland support is not installed</source>
-        <translation>el soporte de Wayland de Qt no está instalado</translation>
+        <translation>la compatibilidad de Qt con Wayland no está instalada</translation>
     </message>
     <message>
         <source>install Qt&apos;s Wayland support (Debian: qt6-wayland)</source>
-        <translation>instale el soporte de Wayland de Qt (Debian: qt6-wayland)</translation>
+        <translation>instale la compatibilidad de Qt con Wayland (Debian: qt6-wayland)</translation>
     </message>
     <message>
         <source>the Qt platform plugin &quot;%1&quot; is not installed</source>
@@ -523,39 +524,52 @@
         <translation>%1 admite on u off, no «%2»</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (vea tessaly --help)</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1, not &apos;%2&apos;</source>
+        <translation>--language admite uno de %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+               [--help | --version]
 Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
 the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
 Open and send the radio its commands. Other arguments are ignored.
 
-  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
-  --rts on|off  the same for RTS (off)
-                Both stay off unless asked: interfaces that key the transmitter
-                from DTR or RTS (a Digirig, many home-made cables) need them off;
-                older RS-232 level converters powered from DTR or RTS need them on.
-                Also at the far end of rfc2217:// names.
-  --help        show this text and exit
-  --version     show the version and exit
+  --language CODE  speak this language rather than the desktop&apos;s; CODE is one
+                   of %1
+  --dtr on|off     hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off     the same for RTS (off)
+                   Both stay off unless asked: interfaces that key the
+                   transmitter from DTR or RTS (a Digirig, many home-made
+                   cables) need them off; older RS-232 level converters
+                   powered from DTR or RTS need them on. Also at the far end
+                   of rfc2217:// names.
+  --help           show this text and exit
+  --version        show the version and exit
 </source>
-        <translation>Uso: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
-Panel de control para los transceptores Yaesu FT-857 y FT-817: abre su ventana en
-el escritorio, donde elige el puerto serie del cable CAT y la velocidad, pulsa
-Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
+        <translation>Uso: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+             [--help | --version]
+Panel de control para los transceptores Yaesu FT-857 y FT-817: abre su ventana
+en el escritorio, donde elige el puerto serie del cable CAT y la velocidad,
+pulsa Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
 
-  --dtr on|off  mantiene la línea DTR del puerto activa o no mientras está abierto (off)
-  --rts on|off  lo mismo para RTS (off)
-                Ambas quedan inactivas salvo que se pida: las interfaces que activan
-                el transmisor con DTR o RTS (un Digirig, muchos cables caseros) las
-                necesitan inactivas; los convertidores RS-232 antiguos alimentados por
-                DTR o RTS las necesitan activas. También en el otro extremo de los
-                nombres rfc2217://.
-  --help        muestra este texto y sale
-  --version     muestra la versión y sale
+  --language CODE  usa este idioma y no el del escritorio; CODE es uno de
+                   %1
+  --dtr on|off     mantiene la línea DTR del puerto activa o no mientras está
+                   abierto (off)
+  --rts on|off     lo mismo para RTS (off)
+                   Ambas quedan inactivas salvo que se pida: las interfaces que
+                   activan el transmisor con DTR o RTS (un Digirig, muchos
+                   cables caseros) las necesitan inactivas; los convertidores
+                   RS-232 antiguos alimentados por DTR o RTS las necesitan
+                   activas. También en el otro extremo de los nombres
+                   rfc2217://.
+  --help           muestra este texto y sale
+  --version        muestra la versión y sale
 </translation>
-    </message>
-    <message>
-        <source>tessaly: %1 (see tessaly --help)</source>
-        <translation>tessaly: %1 (vea tessaly --help)</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
-        <translation>Accord : Haut/Bas changent le chiffre à gauche du curseur, la molette le chiffre sous le pointeur, Page préc./Page suiv. de 1 MHz. Port ouvert, chaque pas est envoyé comme par Régler.</translation>
+        <translation>Réglage de la fréquence&#xa0;: Haut/Bas changent le chiffre à gauche du curseur, la molette le chiffre sous le pointeur, Page préc./Page suiv. de 1 MHz. Port ouvert, chaque pas est envoyé comme par Régler.</translation>
     </message>
 </context>
 <context>
@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>the server is not flrig (it said &quot;%1&quot;)</source>
-        <translation>le serveur n&apos;est pas flrig (il a dit «&#xa0;%1&#xa0;»)</translation>
+        <translation>le serveur n&apos;est pas flrig (il a répondu «&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
         <source>flrig has no radio connected</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>the server refused to switch flow control off</source>
-        <translation>le serveur a refusé de couper le contrôle de flux</translation>
+        <translation>le serveur a refusé de désactiver le contrôle de flux</translation>
     </message>
     <message>
         <source>the server does not offer port control (RFC 2217)</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>the server is not rigctld (it said &quot;%1&quot;)</source>
-        <translation>le serveur n&apos;est pas rigctld (il a dit «&#xa0;%1&#xa0;»)</translation>
+        <translation>le serveur n&apos;est pas rigctld (il a répondu «&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
         <source>give rigctld as rigctld://HOST[:PORT]</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>rigctld has the radio switched off</source>
-        <translation>rigctld a le poste éteint</translation>
+        <translation>selon rigctld, le poste est éteint</translation>
     </message>
     <message>
         <source>rigctld did not answer within %1 ms</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>%1 (process %2) has the port open</source>
-        <translation>%1 (processus %2) a le port ouvert</translation>
+        <translation>%1 (processus %2) tient le port ouvert</translation>
     </message>
     <message>
         <source>the line is gone</source>
-        <translation>la liaison a disparu</translation>
+        <translation>la liaison avec le périphérique est perdue</translation>
     </message>
     <message>
         <source>no such host (the name server did not answer)</source>
@@ -168,23 +168,15 @@
     </message>
     <message>
         <source>; to share the radio with it, choose %1 as the port</source>
-        <translation> ; pour partager le poste avec lui, choisissez %1 comme port</translation>
-    </message>
-    <message>
-        <source>1 process of another user could not be checked: it may have the port open too</source>
-        <translation>1 processus d&apos;un autre utilisateur n&apos;a pas pu être vérifié : il pourrait lui aussi avoir le port ouvert</translation>
-    </message>
-    <message>
-        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
-        <translation>%1 processus d&apos;autres utilisateurs n&apos;ont pas pu être vérifiés : l&apos;un d&apos;eux pourrait lui aussi avoir le port ouvert</translation>
+        <translation>&#xa0;; pour partager le poste avec lui, choisissez %1 comme port</translation>
     </message>
     <message>
         <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
-        <translation> ; %1 (processus %2) tourne sous un autre utilisateur : partagez le poste avec lui par %1://127.0.0.1</translation>
+        <translation>&#xa0;; %1 (processus %2) tourne sous un autre utilisateur&#xa0;: partagez le poste avec lui par %1://127.0.0.1</translation>
     </message>
     <message>
         <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
-        <translation> ; un rigctld lancé comme service système se joint au mieux par rigctld://127.0.0.1</translation>
+        <translation>&#xa0;; pour un rigctld lancé comme service système, mieux vaut passer par rigctld://127.0.0.1</translation>
     </message>
     <message>
         <source>the port name is too long</source>
@@ -202,6 +194,14 @@
         <source>not a serial port</source>
         <translation>ce n&apos;est pas un port série</translation>
     </message>
+    <message numerus="yes">
+        <source>%n processes of other users could not be checked: one of them may have the port open too</source>
+        <extracomment>%n processes could not be looked into. In English one is &quot;1 process of another user could not be checked: it may have the port open too&quot;.</extracomment>
+        <translation>
+            <numerusform>%n processus d&apos;un autre utilisateur n&apos;a pas pu être vérifié&#xa0;: il pourrait lui aussi tenir le port ouvert</numerusform>
+            <numerusform>%n processus d&apos;autres utilisateurs n&apos;ont pas pu être vérifiés&#xa0;: l&apos;un d&apos;eux pourrait lui aussi tenir le port ouvert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -214,8 +214,9 @@
         <translation>un programme</translation>
     </message>
     <message>
-        <source>%1 on this machine, port %2, where %3 listens</source>
-        <translation>%1 sur cette machine, port %2, où écoute %3</translation>
+        <source>%1 on this machine, port %2, the usual port of %3</source>
+        <extracomment>%1, a program that is not %3, listens on port %2, the port %3 listens on by default.</extracomment>
+        <translation>%1 sur cette machine, port %2, le port habituel de %3</translation>
     </message>
 </context>
 <context>
@@ -248,7 +249,7 @@
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Libérer</translation>
+        <translation>Déverr.</translation>
     </message>
     <message>
         <source>Split ON</source>
@@ -369,7 +370,7 @@
     </message>
     <message>
         <source>Write timed out: the command may still reach the radio</source>
-        <translation>Délai d&apos;écriture dépassé&#xa0;: la commande peut encore atteindre le poste</translation>
+        <translation>Délai d&apos;écriture dépassé&#xa0;: la commande pourrait encore atteindre le poste</translation>
     </message>
     <message>
         <source>Write timed out: command not sent, queued commands dropped</source>
@@ -401,7 +402,7 @@
     </message>
     <message>
         <source>Frequency out of range: %1 to %2 %3</source>
-        <translation>Fréquence hors plage&#xa0;: %1 à %2 %3</translation>
+        <translation>Fréquence hors plage&#xa0;: de %1 à %2 %3</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
@@ -489,14 +490,14 @@
     </message>
     <message>
         <source>tessaly: cannot show the window: %1. %2.</source>
-        <translation>tessaly: impossible d&apos;afficher la fenêtre&#xa0;: %1. %2.</translation>
+        <translation>tessaly&#xa0;: impossible d&apos;afficher la fenêtre&#xa0;: %1. %2.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>tessaly: %1: %2</source>
-        <translation>tessaly: %1&#xa0;: %2</translation>
+        <translation>tessaly&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -508,7 +509,7 @@
     </message>
     <message>
         <source>tessaly: no display found. Tessaly is a desktop program: start it from a desktop session.</source>
-        <translation>tessaly: aucun affichage trouvé. Tessaly est un programme de bureau&#xa0;: lancez-le depuis une session de bureau.</translation>
+        <translation>tessaly&#xa0;: aucun affichage trouvé. Tessaly est un programme de bureau&#xa0;: lancez-le depuis une session de bureau.</translation>
     </message>
     <message>
         <source>could not build the window</source>
@@ -516,47 +517,60 @@
     </message>
     <message>
         <source>tessaly: cannot watch for termination signals: %1</source>
-        <translation>tessaly: impossible de surveiller les signaux de fin&#xa0;: %1</translation>
+        <translation>tessaly&#xa0;: impossible de surveiller les signaux de fin&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 takes on or off, not &apos;%2&apos;</source>
-        <translation>%1 attend on ou off, pas « %2 »</translation>
+        <translation>%1 attend on ou off, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly&#xa0;: %1 (voir tessaly --help)</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1, not &apos;%2&apos;</source>
+        <translation>--language attend l&apos;un de %1, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+               [--help | --version]
 Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
 the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
 Open and send the radio its commands. Other arguments are ignored.
 
-  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
-  --rts on|off  the same for RTS (off)
-                Both stay off unless asked: interfaces that key the transmitter
-                from DTR or RTS (a Digirig, many home-made cables) need them off;
-                older RS-232 level converters powered from DTR or RTS need them on.
-                Also at the far end of rfc2217:// names.
-  --help        show this text and exit
-  --version     show the version and exit
+  --language CODE  speak this language rather than the desktop&apos;s; CODE is one
+                   of %1
+  --dtr on|off     hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off     the same for RTS (off)
+                   Both stay off unless asked: interfaces that key the
+                   transmitter from DTR or RTS (a Digirig, many home-made
+                   cables) need them off; older RS-232 level converters
+                   powered from DTR or RTS need them on. Also at the far end
+                   of rfc2217:// names.
+  --help           show this text and exit
+  --version        show the version and exit
 </source>
-        <translation>Usage : tessaly [--dtr on|off] [--rts on|off] [--help | --version]
-Panneau de commande des transceivers Yaesu FT-857 et FT-817 : ouvre sa fenêtre
+        <translation>Usage&#xa0;: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+                [--help | --version]
+Panneau de commande des transceivers Yaesu FT-857 et FT-817&#xa0;: ouvre sa fenêtre
 sur le bureau, où vous choisissez le port série du câble CAT et la vitesse,
 appuyez sur Ouvrir et envoyez ses commandes au poste. Les autres arguments
 sont ignorés.
 
-  --dtr on|off  tient la ligne DTR du port active ou non tant qu&apos;il est ouvert (off)
-  --rts on|off  de même pour RTS (off)
-                Les deux restent inactives sauf demande : les interfaces qui passent
-                l&apos;émetteur en émission par DTR ou RTS (un Digirig, bien des câbles
-                faits maison) les veulent inactives ; les anciens convertisseurs de
-                niveau RS-232 alimentés par DTR ou RTS les veulent actives. Vaut
-                aussi à l&apos;autre bout des noms rfc2217://.
-  --help        affiche ce texte et quitte
-  --version     affiche la version et quitte
+  --language CODE  parle cette langue plutôt que celle du bureau&#xa0;; CODE est
+                   l&apos;un de %1
+  --dtr on|off     tient la ligne DTR du port active ou non tant qu&apos;il est
+                   ouvert (off)
+  --rts on|off     de même pour RTS (off)
+                   Les deux restent inactives sauf demande&#xa0;: les interfaces
+                   qui passent l&apos;émetteur en émission par DTR ou RTS (un
+                   Digirig, bien des câbles faits maison) les veulent
+                   inactives&#xa0;; les anciens convertisseurs de niveau RS-232
+                   alimentés par DTR ou RTS les veulent actives. Vaut aussi à
+                   l&apos;autre bout des noms rfc2217://.
+  --help           affiche ce texte et quitte
+  --version        affiche la version et quitte
 </translation>
-    </message>
-    <message>
-        <source>tessaly: %1 (see tessaly --help)</source>
-        <translation>tessaly : %1 (voir tessaly --help)</translation>
     </message>
 </context>
 </TS>

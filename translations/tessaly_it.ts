@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>the server is not flrig (it said &quot;%1&quot;)</source>
-        <translation>il server non è flrig (ha detto «%1»)</translation>
+        <translation>il server non è flrig (ha risposto «%1»)</translation>
     </message>
     <message>
         <source>flrig has no radio connected</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>the server is not rigctld (it said &quot;%1&quot;)</source>
-        <translation>il server non è rigctld (ha detto «%1»)</translation>
+        <translation>il server non è rigctld (ha risposto «%1»)</translation>
     </message>
     <message>
         <source>give rigctld as rigctld://HOST[:PORT]</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>rigctld has the radio switched off</source>
-        <translation>rigctld ha l&apos;apparato spento</translation>
+        <translation>secondo rigctld l&apos;apparato è spento</translation>
     </message>
     <message>
         <source>rigctld did not answer within %1 ms</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>%1 (process %2) has the port open</source>
-        <translation>%1 (processo %2) ha la porta aperta</translation>
+        <translation>%1 (processo %2) tiene aperta la porta</translation>
     </message>
     <message>
         <source>the line is gone</source>
-        <translation>la linea non c&apos;è più</translation>
+        <translation>il collegamento con il dispositivo si è interrotto</translation>
     </message>
     <message>
         <source>no such host (the name server did not answer)</source>
@@ -171,16 +171,8 @@
         <translation>; per condividere l&apos;apparato con esso, scegliere %1 come porta</translation>
     </message>
     <message>
-        <source>1 process of another user could not be checked: it may have the port open too</source>
-        <translation>1 processo di un altro utente non è stato controllato: potrebbe avere anch&apos;esso la porta aperta</translation>
-    </message>
-    <message>
-        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
-        <translation>%1 processi di altri utenti non sono stati controllati: uno di essi potrebbe avere anch&apos;esso la porta aperta</translation>
-    </message>
-    <message>
         <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
-        <translation>; %1 (processo %2) gira come un altro utente: condividere l&apos;apparato con esso tramite %1://127.0.0.1</translation>
+        <translation>; %1 (processo %2) è in esecuzione con un altro utente: condividere l&apos;apparato con esso tramite %1://127.0.0.1</translation>
     </message>
     <message>
         <source>; a rigctld run as a system service is best reached as rigctld://127.0.0.1</source>
@@ -202,6 +194,14 @@
         <source>not a serial port</source>
         <translation>non è una porta seriale</translation>
     </message>
+    <message numerus="yes">
+        <source>%n processes of other users could not be checked: one of them may have the port open too</source>
+        <extracomment>%n processes could not be looked into. In English one is &quot;1 process of another user could not be checked: it may have the port open too&quot;.</extracomment>
+        <translation>
+            <numerusform>non è stato possibile controllare %n processo di un altro utente: potrebbe anch&apos;esso tenere aperta la porta</numerusform>
+            <numerusform>non è stato possibile controllare %n processi di altri utenti: uno di essi potrebbe anch&apos;esso tenere aperta la porta</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -214,8 +214,9 @@
         <translation>un programma</translation>
     </message>
     <message>
-        <source>%1 on this machine, port %2, where %3 listens</source>
-        <translation>%1 su questo computer, porta %2, dove ascolta %3</translation>
+        <source>%1 on this machine, port %2, the usual port of %3</source>
+        <extracomment>%1, a program that is not %3, listens on port %2, the port %3 listens on by default.</extracomment>
+        <translation>%1 su questo computer, porta %2, la porta abituale di %3</translation>
     </message>
 </context>
 <context>
@@ -424,7 +425,7 @@
     </message>
     <message>
         <source>unset QT_QPA_PLATFORM or set it to one of: %1</source>
-        <translation>rimuovere QT_QPA_PLATFORM o impostarla a uno di questi: %1</translation>
+        <translation>rimuovere QT_QPA_PLATFORM o impostarla su uno di questi valori: %1</translation>
     </message>
     <message>
         <source>Qt&apos;s Wayland support is not installed</source>
@@ -523,40 +524,53 @@
         <translation>%1 accetta on oppure off, non «%2»</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (vedere tessaly --help)</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1, not &apos;%2&apos;</source>
+        <translation>--language accetta uno tra %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+               [--help | --version]
 Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
 the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
 Open and send the radio its commands. Other arguments are ignored.
 
-  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
-  --rts on|off  the same for RTS (off)
-                Both stay off unless asked: interfaces that key the transmitter
-                from DTR or RTS (a Digirig, many home-made cables) need them off;
-                older RS-232 level converters powered from DTR or RTS need them on.
-                Also at the far end of rfc2217:// names.
-  --help        show this text and exit
-  --version     show the version and exit
+  --language CODE  speak this language rather than the desktop&apos;s; CODE is one
+                   of %1
+  --dtr on|off     hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off     the same for RTS (off)
+                   Both stay off unless asked: interfaces that key the
+                   transmitter from DTR or RTS (a Digirig, many home-made
+                   cables) need them off; older RS-232 level converters
+                   powered from DTR or RTS need them on. Also at the far end
+                   of rfc2217:// names.
+  --help           show this text and exit
+  --version        show the version and exit
 </source>
-        <translation>Uso: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
-Pannello di controllo per i ricetrasmettitori Yaesu FT-857 e FT-817: apre la sua
-finestra sul desktop, dove si sceglie la porta seriale del cavo CAT e la velocità,
-si preme Apri e si inviano i comandi all&apos;apparato. Gli altri argomenti sono
-ignorati.
+        <translation>Uso: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+             [--help | --version]
+Pannello di controllo per i ricetrasmettitori Yaesu FT-857 e FT-817: apre la
+sua finestra sul desktop, dove si sceglie la porta seriale del cavo CAT e la
+velocità, si preme Apri e si inviano i comandi all&apos;apparato. Gli altri
+argomenti sono ignorati.
 
-  --dtr on|off  tiene la linea DTR della porta attiva o no mentre è aperta (off)
-  --rts on|off  lo stesso per RTS (off)
-                Entrambe restano disattivate se non richiesto: le interfacce che
-                mandano in trasmissione con DTR o RTS (un Digirig, molti cavi fatti
-                in casa) le vogliono disattivate; i vecchi convertitori di livello
-                RS-232 alimentati da DTR o RTS le vogliono attive. Vale anche
-                all&apos;altro capo dei nomi rfc2217://.
-  --help        mostra questo testo ed esce
-  --version     mostra la versione ed esce
+  --language CODE  usa questa lingua invece di quella del desktop; CODE è uno
+                   tra %1
+  --dtr on|off     tiene la linea DTR della porta attiva o no mentre è aperta
+                   (off)
+  --rts on|off     lo stesso per RTS (off)
+                   Entrambe restano disattivate se non richiesto: le
+                   interfacce che mandano in trasmissione con DTR o RTS (un
+                   Digirig, molti cavi fatti in casa) le vogliono disattivate;
+                   i vecchi convertitori di livello RS-232 alimentati da DTR o
+                   RTS le vogliono attive. Vale anche all&apos;altro capo dei nomi
+                   rfc2217://.
+  --help           mostra questo testo ed esce
+  --version        mostra la versione ed esce
 </translation>
-    </message>
-    <message>
-        <source>tessaly: %1 (see tessaly --help)</source>
-        <translation>tessaly: %1 (vedere tessaly --help)</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
-        <translation>同調: 上/下キーでカーソルの左の桁を、マウスホイールでポインターの下の桁を、Page Up/Page Down で 1 MHz を変えます。ポートが開いているときは、各ステップを「設定」と同じように送信します。</translation>
+        <translation>チューニング: 上/下キーでカーソルの左の桁を、マウスホイールでポインターの下の桁を、Page Up/Page Down で 1 MHz を変えます。ポートが開いているときは、各ステップを「セット」と同じように送信します。</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>rigctld has the radio switched off</source>
-        <translation>rigctld 側で無線機の電源が切れています</translation>
+        <translation>rigctld によると無線機の電源が切れています</translation>
     </message>
     <message>
         <source>rigctld did not answer within %1 ms</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>the line is gone</source>
-        <translation>回線が切れました</translation>
+        <translation>デバイスとの接続が切れました</translation>
     </message>
     <message>
         <source>no such host (the name server did not answer)</source>
@@ -168,15 +168,7 @@
     </message>
     <message>
         <source>; to share the radio with it, choose %1 as the port</source>
-        <translation>; この無線機を共有するには、ポートに %1 を選んでください</translation>
-    </message>
-    <message>
-        <source>1 process of another user could not be checked: it may have the port open too</source>
-        <translation>別のユーザーのプロセス 1 個を確認できませんでした: そのプロセスもポートを開いている可能性があります</translation>
-    </message>
-    <message>
-        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
-        <translation>別のユーザーのプロセス %1 個を確認できませんでした: そのどれかもポートを開いている可能性があります</translation>
+        <translation>; このプログラムと無線機を共有するには、ポートに %1 を選んでください</translation>
     </message>
     <message>
         <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
@@ -202,6 +194,13 @@
         <source>not a serial port</source>
         <translation>シリアルポートではありません</translation>
     </message>
+    <message numerus="yes">
+        <source>%n processes of other users could not be checked: one of them may have the port open too</source>
+        <extracomment>%n processes could not be looked into. In English one is &quot;1 process of another user could not be checked: it may have the port open too&quot;.</extracomment>
+        <translation>
+            <numerusform>別のユーザーのプロセス %n 個を確認できませんでした: 確認できなかったプロセスもポートを開いている可能性があります</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -214,8 +213,9 @@
         <translation>あるプログラム</translation>
     </message>
     <message>
-        <source>%1 on this machine, port %2, where %3 listens</source>
-        <translation>このコンピューターの %1、ポート %2 (%3 の待ち受けポート)</translation>
+        <source>%1 on this machine, port %2, the usual port of %3</source>
+        <extracomment>%1, a program that is not %3, listens on port %2, the port %3 listens on by default.</extracomment>
+        <translation>このコンピューターの %1、ポート %2 (%3 が通常使うポート)</translation>
     </message>
 </context>
 <context>
@@ -239,7 +239,7 @@
     <message>
         <source>Set</source>
         <extracomment>Sends the radio the frequency typed beside it. Each button&apos;s text must fit its design size at 8.25 points: 72 pixels here, 42 for Lock and Unlock, 62 for Open.</extracomment>
-        <translation>設定</translation>
+        <translation>セット</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
-        <translation>Qt のプラットフォームプラグインを再インストールする (Debian: qt6-qpa-plugins)。原因は QT_DEBUG_PLUGINS=1 で表示できます</translation>
+        <translation>Qt のプラットフォームプラグインを再インストールする (Debian: qt6-qpa-plugins)。原因は QT_DEBUG_PLUGINS=1 で表示する</translation>
     </message>
     <message>
         <source>the window system could not be started</source>
@@ -523,38 +523,50 @@
         <translation>%1 には on か off を指定してください (「%2」は使えません)</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (tessaly --help を参照)</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1, not &apos;%2&apos;</source>
+        <translation>--language には %1 のいずれかを指定してください (「%2」は使えません)</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+               [--help | --version]
 Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
 the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
 Open and send the radio its commands. Other arguments are ignored.
 
-  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
-  --rts on|off  the same for RTS (off)
-                Both stay off unless asked: interfaces that key the transmitter
-                from DTR or RTS (a Digirig, many home-made cables) need them off;
-                older RS-232 level converters powered from DTR or RTS need them on.
-                Also at the far end of rfc2217:// names.
-  --help        show this text and exit
-  --version     show the version and exit
+  --language CODE  speak this language rather than the desktop&apos;s; CODE is one
+                   of %1
+  --dtr on|off     hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off     the same for RTS (off)
+                   Both stay off unless asked: interfaces that key the
+                   transmitter from DTR or RTS (a Digirig, many home-made
+                   cables) need them off; older RS-232 level converters
+                   powered from DTR or RTS need them on. Also at the far end
+                   of rfc2217:// names.
+  --help           show this text and exit
+  --version        show the version and exit
 </source>
-        <translation>使い方: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <translation>使い方: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+                [--help | --version]
 Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルです。デスクトップに
 ウィンドウを開き、CAT ケーブルのシリアルポートとボーレートを選んで「開く」を
 押すと、無線機にコマンドを送れます。その他の引数は無視します。
 
-  --dtr on|off  ポートを開いている間、DTR 線をオンまたはオフにする (オフ)
-  --rts on|off  RTS について同じ (オフ)
-                指定しない限りどちらもオフです。DTR や RTS で送信機をキーイング
-                するインターフェース (Digirig、多くの自作ケーブル) はオフが必要です。
-                DTR や RTS から電源を取る古い RS-232 レベル変換器はオンが必要です。
-                rfc2217:// の名前では接続先のポートにも適用されます。
-  --help        この説明を表示して終了
-  --version     バージョンを表示して終了
+  --language CODE  デスクトップの言語ではなく、この言語で表示する。CODE は
+                   %1 のいずれか
+  --dtr on|off     ポートを開いている間、DTR 線をオンまたはオフにする (オフ)
+  --rts on|off     RTS について同じ (オフ)
+                   指定しない限りどちらもオフです。DTR や RTS で送信機を
+                   キーイングするインターフェース (Digirig、多くの自作
+                   ケーブル) はオフが必要です。DTR や RTS から電源を取る古い
+                   RS-232 レベル変換器はオンが必要です。rfc2217:// の名前では
+                   接続先のポートにも適用されます。
+  --help           この説明を表示して終了
+  --version        バージョンを表示して終了
 </translation>
-    </message>
-    <message>
-        <source>tessaly: %1 (see tessaly --help)</source>
-        <translation>tessaly: %1 (tessaly --help を参照)</translation>
     </message>
 </context>
 </TS>

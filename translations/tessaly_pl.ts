@@ -5,7 +5,7 @@
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
-        <translation>Strojenie: Góra/Dół zmieniają cyfrę na lewo od kursora, kółko myszy cyfrę pod wskaźnikiem, Page Up/Page Down o 1 MHz. Przy otwartym porcie każdy krok jest wysyłany tak jak przez Ustaw.</translation>
+        <translation>Strojenie: Góra/Dół zmieniają cyfrę na lewo od kursora, kółko myszy cyfrę pod wskaźnikiem, Page Up/Page Down o 1 MHz. Przy otwartym porcie każdy krok jest wysyłany tak jak przyciskiem Ustaw.</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>rigctld has the radio switched off</source>
-        <translation>rigctld ma wyłączone radio</translation>
+        <translation>według rigctld radio jest wyłączone</translation>
     </message>
     <message>
         <source>rigctld did not answer within %1 ms</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>%1 (process %2) has the port open</source>
-        <translation>%1 (proces %2) ma otwarty port</translation>
+        <translation>%1 (proces %2) trzyma otwarty port</translation>
     </message>
     <message>
         <source>the line is gone</source>
-        <translation>łącze zniknęło</translation>
+        <translation>połączenie z urządzeniem zostało zerwane</translation>
     </message>
     <message>
         <source>no such host (the name server did not answer)</source>
@@ -171,14 +171,6 @@
         <translation>; aby współdzielić z nim radio, wybierz %1 jako port</translation>
     </message>
     <message>
-        <source>1 process of another user could not be checked: it may have the port open too</source>
-        <translation>nie można było sprawdzić 1 procesu innego użytkownika: on również może mieć otwarty port</translation>
-    </message>
-    <message>
-        <source>%1 processes of other users could not be checked: one of them may have the port open too</source>
-        <translation>nie można było sprawdzić procesów innych użytkowników (%1): jeden z nich również może mieć otwarty port</translation>
-    </message>
-    <message>
         <source>; %1 (process %2) runs as another user: share the radio with it as %1://127.0.0.1</source>
         <translation>; %1 (proces %2) działa jako inny użytkownik: współdziel z nim radio przez %1://127.0.0.1</translation>
     </message>
@@ -202,6 +194,15 @@
         <source>not a serial port</source>
         <translation>to nie jest port szeregowy</translation>
     </message>
+    <message numerus="yes">
+        <source>%n processes of other users could not be checked: one of them may have the port open too</source>
+        <extracomment>%n processes could not be looked into. In English one is &quot;1 process of another user could not be checked: it may have the port open too&quot;.</extracomment>
+        <translation>
+            <numerusform>nie udało się sprawdzić %n procesu innego użytkownika: on również może trzymać otwarty port</numerusform>
+            <numerusform>nie udało się sprawdzić %n procesów innych użytkowników: jeden z nich również może trzymać otwarty port</numerusform>
+            <numerusform>nie udało się sprawdzić %n procesów innych użytkowników: jeden z nich również może trzymać otwarty port</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -214,8 +215,9 @@
         <translation>pewien program</translation>
     </message>
     <message>
-        <source>%1 on this machine, port %2, where %3 listens</source>
-        <translation>%1 na tym komputerze, port %2, na którym nasłuchuje %3</translation>
+        <source>%1 on this machine, port %2, the usual port of %3</source>
+        <extracomment>%1, a program that is not %3, listens on port %2, the port %3 listens on by default.</extracomment>
+        <translation>%1 na tym komputerze, port %2, zwykły port programu %3</translation>
     </message>
 </context>
 <context>
@@ -344,7 +346,7 @@
     <name>Panel</name>
     <message>
         <source>Port Not Opened</source>
-        <translation>Port nieotwarty</translation>
+        <translation>Port nie jest otwarty</translation>
     </message>
     <message>
         <source>Please Select Port Settings</source>
@@ -381,7 +383,7 @@
     </message>
     <message>
         <source>Write failed (%1): close and open the port</source>
-        <translation>Błąd zapisu (%1): zamknij i otwórz port</translation>
+        <translation>Błąd zapisu (%1): zamknij port i otwórz go ponownie</translation>
     </message>
     <message>
         <source>Baud rate must be a whole number</source>
@@ -464,7 +466,7 @@
     </message>
     <message>
         <source>start Tessaly from a desktop session, or set DISPLAY to a running X server (over ssh, connect with ssh -X)</source>
-        <translation>uruchom Tessaly z sesji pulpitu lub ustaw DISPLAY na działający serwer X (przez ssh połącz się przez ssh -X)</translation>
+        <translation>uruchom Tessaly z sesji pulpitu lub ustaw DISPLAY na działający serwer X (zdalnie połącz się poleceniem ssh -X)</translation>
     </message>
     <message>
         <source>the Qt platform plugin &quot;%1&quot; could not be loaded</source>
@@ -523,39 +525,52 @@
         <translation>%1 przyjmuje on lub off, nie „%2”</translation>
     </message>
     <message>
-        <source>Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
+        <source>tessaly: %1 (see tessaly --help)</source>
+        <translation>tessaly: %1 (zobacz tessaly --help)</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1, not &apos;%2&apos;</source>
+        <translation>--language przyjmuje jeden z: %1, nie „%2”</translation>
+    </message>
+    <message>
+        <source>Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+               [--help | --version]
 Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on
 the desktop, where you pick the CAT cable&apos;s serial port and baud rate, press
 Open and send the radio its commands. Other arguments are ignored.
 
-  --dtr on|off  hold the port&apos;s DTR line on or off while it is open (off)
-  --rts on|off  the same for RTS (off)
-                Both stay off unless asked: interfaces that key the transmitter
-                from DTR or RTS (a Digirig, many home-made cables) need them off;
-                older RS-232 level converters powered from DTR or RTS need them on.
-                Also at the far end of rfc2217:// names.
-  --help        show this text and exit
-  --version     show the version and exit
+  --language CODE  speak this language rather than the desktop&apos;s; CODE is one
+                   of %1
+  --dtr on|off     hold the port&apos;s DTR line on or off while it is open (off)
+  --rts on|off     the same for RTS (off)
+                   Both stay off unless asked: interfaces that key the
+                   transmitter from DTR or RTS (a Digirig, many home-made
+                   cables) need them off; older RS-232 level converters
+                   powered from DTR or RTS need them on. Also at the far end
+                   of rfc2217:// names.
+  --help           show this text and exit
+  --version        show the version and exit
 </source>
-        <translation>Użycie: tessaly [--dtr on|off] [--rts on|off] [--help | --version]
-Panel sterowania transceiverów Yaesu FT-857 i FT-817: otwiera swoje okno na
+        <translation>Użycie: tessaly [--language CODE] [--dtr on|off] [--rts on|off]
+                [--help | --version]
+Panel sterowania do transceiverów Yaesu FT-857 i FT-817: otwiera swoje okno na
 pulpicie, gdzie wybierasz port szeregowy kabla CAT i prędkość, naciskasz Otwórz
 i wysyłasz polecenia do radia. Inne argumenty są pomijane.
 
-  --dtr on|off  linia DTR portu włączona lub wyłączona, gdy port jest otwarty (off)
-  --rts on|off  to samo dla RTS (off)
-                Obie pozostają wyłączone, chyba że o to poprosisz: interfejsy, które
-                kluczują nadajnik przez DTR lub RTS (Digirig, wiele domowych kabli),
-                wymagają ich wyłączenia; starsze konwertery poziomów RS-232 zasilane
-                z DTR lub RTS wymagają ich włączenia. Dotyczy też drugiego końca
-                nazw rfc2217://.
-  --help        pokaż ten tekst i zakończ
-  --version     pokaż wersję i zakończ
+  --language CODE  używaj tego języka zamiast języka pulpitu; CODE to jeden z:
+                   %1
+  --dtr on|off     trzymaj linię DTR portu włączoną lub wyłączoną, gdy port
+                   jest otwarty (off)
+  --rts on|off     to samo dla RTS (off)
+                   Obie pozostają wyłączone, chyba że o to poprosisz:
+                   interfejsy, które kluczują nadajnik przez DTR lub RTS
+                   (Digirig, wiele domowych kabli), wymagają ich wyłączenia;
+                   starsze konwertery poziomów RS-232 zasilane z DTR lub RTS
+                   wymagają ich włączenia. Dotyczy też drugiego końca nazw
+                   rfc2217://.
+  --help           pokaż ten tekst i zakończ
+  --version        pokaż wersję i zakończ
 </translation>
-    </message>
-    <message>
-        <source>tessaly: %1 (see tessaly --help)</source>
-        <translation>tessaly: %1 (zobacz tessaly --help)</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "console.h"
 #include "line/control_lines.h"
@@ -37,33 +39,41 @@ void reportFailure(const char* what, const std::exception* e) {
 }
 
 // What the command line asks for. --help and --version are answered before anything needs a
-// display; --dtr and --rts set the line's control signals; every other argument is ignored.
+// display; --language chooses the language spoken; --dtr and --rts set the line's control
+// signals; every other argument is ignored.
 struct CommandLine {
     bool help = false;
     bool version = false;
+    std::optional<QString> language;  // the code --language gave
     platform::ControlLines lines;
-    QString error;  // why the command line cannot be followed; empty when it can
+    // Why the command line cannot be followed: a text of context "main" and its %1 and %2;
+    // nullptr when it can. Said once the language is chosen.
+    const char* problem = nullptr;
+    std::pair<QString, QString> problem_args;
 };
 
-// "on" or "off" for `option`, given as "--dtr on" or "--dtr=on"; advances `i` past a separate
-// value.
-bool readSwitch(int argc, char** argv, int& i, const char* option, bool& out, QString& error) {
+// The value of `option`, given as "--option VALUE" or "--option=VALUE"; advances `i` past a
+// separate value. Null where argv[i] is not `option`.
+const char* valueOf(int argc, char** argv, int& i, const char* option) {
     const std::size_t length = std::strlen(option);
-    const char* value = nullptr;
-    if (std::strcmp(argv[i], option) == 0) {
-        value = i + 1 < argc ? argv[++i] : "";
-    } else if (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=') {
-        value = argv[i] + length + 1;
-    } else {
-        return false;
+    if (std::strcmp(argv[i], option) == 0) return i + 1 < argc ? argv[++i] : "";
+    if (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=') {
+        return argv[i] + length + 1;
     }
+    return nullptr;
+}
+
+// "on" or "off" for `option`; false where argv[i] is not `option`.
+bool readSwitch(int argc, char** argv, int& i, const char* option, bool& out, CommandLine& line) {
+    const char* value = valueOf(argc, argv, i, option);
+    if (!value) return false;
     if (std::strcmp(value, "on") == 0) {
         out = true;
     } else if (std::strcmp(value, "off") == 0) {
         out = false;
-    } else if (error.isEmpty()) {
-        error = say(QT_TRANSLATE_NOOP("main", "%1 takes on or off, not '%2'"))
-                    .arg(QString::fromLocal8Bit(option), QString::fromLocal8Bit(value));
+    } else if (!line.problem) {
+        line.problem = QT_TRANSLATE_NOOP("main", "%1 takes on or off, not '%2'");
+        line.problem_args = {QString::fromLocal8Bit(option), QString::fromLocal8Bit(value)};
     }
     return true;
 }
@@ -75,31 +85,56 @@ CommandLine readCommandLine(int argc, char** argv) {
             line.help = true;
         } else if (std::strcmp(argv[i], "--version") == 0) {
             line.version = true;
-        } else if (!readSwitch(argc, argv, i, "--dtr", line.lines.dtr, line.error)) {
-            readSwitch(argc, argv, i, "--rts", line.lines.rts, line.error);
+        } else if (const char* language = valueOf(argc, argv, i, "--language")) {
+            line.language = QString::fromLocal8Bit(language);
+        } else if (!readSwitch(argc, argv, i, "--dtr", line.lines.dtr, line)) {
+            readSwitch(argc, argv, i, "--rts", line.lines.rts, line);
         }
     }
     return line;
 }
 
-void printHelp() {
-    print(
-        stdout,
-        say(QT_TRANSLATE_NOOP(
-            "main",
-            "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]\n"
-            "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on\n"
-            "the desktop, where you pick the CAT cable's serial port and baud rate, press\n"
-            "Open and send the radio its commands. Other arguments are ignored.\n"
-            "\n"
-            "  --dtr on|off  hold the port's DTR line on or off while it is open (off)\n"
-            "  --rts on|off  the same for RTS (off)\n"
-            "                Both stay off unless asked: interfaces that key the transmitter\n"
-            "                from DTR or RTS (a Digirig, many home-made cables) need them off;\n"
-            "                older RS-232 level converters powered from DTR or RTS need them on.\n"
-            "                Also at the far end of rfc2217:// names.\n"
-            "  --help        show this text and exit\n"
-            "  --version     show the version and exit\n")));
+// The language asked for on the command line, else the desktop's. A code the panel has no
+// translation for is a problem of the command line, said in the desktop's language.
+std::unique_ptr<Project4::Translations> chooseLanguage(CommandLine& line,
+                                                       const QStringList& folders) {
+    if (line.language) {
+        auto asked = std::make_unique<Project4::Translations>(QStringList{*line.language}, folders);
+        if (asked->taken()) return asked;
+        if (!line.problem) {
+            line.problem = QT_TRANSLATE_NOOP("main", "--language takes one of %1, not '%2'");
+            line.problem_args = {
+                Project4::Translations::available(folders).join(QStringLiteral(", ")),
+                *line.language};
+        }
+    }
+    return std::make_unique<Project4::Translations>(Project4::Translations::desktopLanguages(),
+                                                    folders);
+}
+
+// `languages`: those --language takes.
+void printHelp(const QStringList& languages) {
+    print(stdout,
+          say(QT_TRANSLATE_NOOP(
+                  "main",
+                  "Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]\n"
+                  "               [--help | --version]\n"
+                  "Control panel for Yaesu FT-857 and FT-817 transceivers: opens its window on\n"
+                  "the desktop, where you pick the CAT cable's serial port and baud rate, press\n"
+                  "Open and send the radio its commands. Other arguments are ignored.\n"
+                  "\n"
+                  "  --language CODE  speak this language rather than the desktop's; CODE is one\n"
+                  "                   of %1\n"
+                  "  --dtr on|off     hold the port's DTR line on or off while it is open (off)\n"
+                  "  --rts on|off     the same for RTS (off)\n"
+                  "                   Both stay off unless asked: interfaces that key the\n"
+                  "                   transmitter from DTR or RTS (a Digirig, many home-made\n"
+                  "                   cables) need them off; older RS-232 level converters\n"
+                  "                   powered from DTR or RTS need them on. Also at the far end\n"
+                  "                   of rfc2217:// names.\n"
+                  "  --help           show this text and exit\n"
+                  "  --version        show the version and exit\n"))
+              .arg(languages.join(QStringLiteral(", "))));
 }
 
 // Runs the window until it closes (File > Exit, the close button, or a termination signal, which
@@ -126,25 +161,28 @@ int run(Project4::MyForm1& window) {
 
 int main(int argc, char** argv) {
     useStartingConsole();
-    // The desktop's language, read before anything is said: the command line's answers and the
-    // start-up failures speak it too.
-    Project4::Translations translations(
-        Project4::Translations::desktopLanguages(),
-        Project4::Translations::foldersBeside(programFolder(argc > 0 ? argv[0] : nullptr)));
+    CommandLine command_line = readCommandLine(argc, argv);
+    // The language, chosen before anything is said: the command line's answers and the start-up
+    // failures speak it too.
+    const QStringList folders =
+        Project4::Translations::foldersBeside(programFolder(argc > 0 ? argv[0] : nullptr));
+    const std::unique_ptr<Project4::Translations> chosen = chooseLanguage(command_line, folders);
+    Project4::Translations& translations = *chosen;
     said_in = &translations;
-    const CommandLine command_line = readCommandLine(argc, argv);
     if (command_line.help) {
-        printHelp();
+        printHelp(Project4::Translations::available(folders));
         return 0;
     }
     if (command_line.version) {
         std::printf("tessaly %s\n", TESSALY_VERSION);
         return 0;
     }
-    if (!command_line.error.isEmpty()) {
-        print(stderr, say(QT_TRANSLATE_NOOP("main", "tessaly: %1 (see tessaly --help)"))
-                              .arg(command_line.error) +
-                          QLatin1Char('\n'));
+    if (command_line.problem) {
+        const auto& [first, second] = command_line.problem_args;
+        const QString problem = say(command_line.problem).arg(first, second);
+        print(stderr,
+              say(QT_TRANSLATE_NOOP("main", "tessaly: %1 (see tessaly --help)")).arg(problem) +
+                  QLatin1Char('\n'));
         return 2;
     }
     platform::setControlLines(command_line.lines);

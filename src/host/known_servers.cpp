@@ -18,8 +18,9 @@ LocalServer localServerEntry(const KnownServer& known, const std::string& progra
         const QString who = program.empty()
                                 ? QCoreApplication::translate("LocalServers", "a program")
                                 : QString::fromStdString(program);
-        description = QCoreApplication::translate("LocalServers",
-                                                  "%1 on this machine, port %2, where %3 listens")
+        //: %1, a program that is not %3, listens on port %2, the port %3 listens on by default.
+        description = QCoreApplication::translate(
+                          "LocalServers", "%1 on this machine, port %2, the usual port of %3")
                           .arg(who)
                           .arg(known.port)
                           .arg(label);

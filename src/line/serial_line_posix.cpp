@@ -105,16 +105,12 @@ std::optional<LineResult> heldByAnother(const HolderCheck& check) {
 // What the look for other holders could not see: processes of other users.
 QString uncheckedNote(const HolderCheck& check) {
     if (check.unchecked.empty()) return {};
-    QString note = check.unchecked.size() == 1
-                       ? QCoreApplication::translate(
-                             "Line",
-                             "1 process of another user could not be checked: it may have the "
-                             "port open too")
-                       : QCoreApplication::translate(
-                             "Line",
-                             "%1 processes of other users could not be checked: one of them may "
-                             "have the port open too")
-                             .arg(check.unchecked.size());
+    //: %n processes could not be looked into. In English one is "1 process of another user could
+    //: not be checked: it may have the port open too".
+    QString note = QCoreApplication::translate("Line",
+                                               "%n processes of other users could not be checked: "
+                                               "one of them may have the port open too",
+                                               nullptr, int(check.unchecked.size()));
     for (const DeviceHolder& process : check.unchecked) {
         if (process.program == "rigctld" || process.program == "flrig") {
             note += QCoreApplication::translate(

@@ -6,14 +6,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QRegularExpression>
 
 namespace Project4 {
 
 namespace {
 
-// "de-DE" -> {"de_DE", "de"}; "ja-Jpan-JP" -> {"ja_Jpan_JP", "ja"}.
+// "de-DE" -> {"de_DE", "de"}; "ja-Jpan-JP" -> {"ja_Jpan_JP", "ja"}; nothing for a name that is
+// not letters, digits, '-' and '_' (a name from the command line never names another folder).
 QStringList candidates(const QString& language) {
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!code.match(language).hasMatch()) return {};
     QString name = language;
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
     QStringList names{name};
@@ -36,20 +39,16 @@ bool isEnglishOrC(const QString& language) {
            lower.startsWith(QLatin1String("en_"));
 }
 
-// The C locale by name: "C", "POSIX", "C.UTF-8".
-bool isCLocale(const QString& name) {
-    return name == QLatin1String("C") || name == QLatin1String("POSIX") ||
-           name.startsWith(QLatin1String("C."));
-}
+const QString kPrefix = QStringLiteral("tessaly_");
 
 }  // namespace
 
 Translations::Translations(const QStringList& languages, const QStringList& folders) {
-    for (const QString& language : languages) {
-        if (isEnglishOrC(language)) return;
+    // The panel's translation of `language` with Qt's own beside it; false where there is none.
+    const auto load = [&](const QString& language) {
         for (const QString& name : candidates(language)) {
             for (const QString& folder : folders) {
-                if (!loadExactly(panel_, folder, QStringLiteral("tessaly_") + name)) continue;
+                if (!loadExactly(panel_, folder, kPrefix + name)) continue;
                 language_ = name;
                 // Beside the panel's first: a Windows install carries Qt's own there, and its Qt,
                 // found from the DLLs' folder, has no translations folder of its own.
@@ -58,13 +57,28 @@ Translations::Translations(const QStringList& languages, const QStringList& fold
                 for (const QString& qt_folder : qt_folders) {
                     for (const QString& qt_name : candidates(language)) {
                         if (loadExactly(qt_, qt_folder, QStringLiteral("qtbase_") + qt_name)) {
-                            return;
+                            return true;
                         }
                     }
                 }
-                return;
+                return true;
             }
         }
+        return false;
+    };
+    for (const QString& language : languages) {
+        if (isEnglishOrC(language)) {
+            taken_ = true;
+            break;
+        }
+        if (load(language)) {
+            taken_ = true;
+            return;
+        }
+    }
+    // English: the texts as written, and the plural forms of those that count something.
+    for (const QString& folder : folders) {
+        if (loadExactly(panel_, folder, kPrefix + QStringLiteral("en"))) break;
     }
 }
 
@@ -81,21 +95,27 @@ QString Translations::text(const char* context, const char* source) const {
 }
 
 void Translations::install() {
-    if (installed_ || language_.isEmpty()) return;
+    if (installed_ || panel_.isEmpty()) return;
     installed_ = true;
     if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
     // Installed last, looked at first.
     QCoreApplication::installTranslator(&panel_);
 }
 
-QStringList Translations::desktopLanguages() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (value.isEmpty()) continue;
-        if (isCLocale(value)) return {QStringLiteral("C")};
-        break;
+QStringList Translations::available(const QStringList& folders) {
+    QStringList languages;
+    for (const QString& folder : folders) {
+        for (const QString& file :
+             QDir(folder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files)) {
+            const QString language = file.mid(kPrefix.size(), file.size() - kPrefix.size() - 3);
+            if (language != QLatin1String("en") && !languages.contains(language)) {
+                languages << language;
+            }
+        }
     }
-    return QLocale::system().uiLanguages();
+    languages.sort();
+    languages.prepend(QStringLiteral("en"));
+    return languages;
 }
 
 QStringList Translations::foldersBeside(const QString& program_folder) {

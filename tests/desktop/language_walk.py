@@ -23,11 +23,11 @@ TESSALY = sys.argv[1] if len(sys.argv) > 1 else "tessaly"
 
 LANGUAGES = (
     ("de_DE.UTF-8", {"port": "COM-Port", "status": "COM-Status", "frequency": "Frequenz",
-                     "open": "Öffnen", "close": "Schließen", "set": "Setzen",
+                     "open": "Öffnen", "close": "Schließen", "set": "Einstellen",
                      "indicator": "Port offen", "closed": "geschlossen", "opened": "offen",
                      "port_open": "Port ist geöffnet"}),
     ("ja_JP.UTF-8", {"port": "COMポート", "status": "COM状態", "frequency": "周波数",
-                     "open": "開く", "close": "閉じる", "set": "設定",
+                     "open": "開く", "close": "閉じる", "set": "セット",
                      "indicator": "ポートの開閉", "closed": "閉じています", "opened": "開いています",
                      "port_open": "ポートを開きました"}),
 )

@@ -126,15 +126,18 @@ void PrintTo(const Answer& c, std::ostream* os) { *os << c.argument; }
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineAnswer,
     ::testing::Values(Answer{"--help",
-                             QStringLiteral("Usage: tessaly [--dtr on|off] [--rts on|off] "
-                                            "[--help | --version]\n")},
+                             QStringLiteral("Usage: tessaly [--language CODE] [--dtr on|off] "
+                                            "[--rts on|off]\n"
+                                            "               [--help | --version]\n")},
                       Answer{"--version", QStringLiteral("tessaly " TESSALY_VERSION "\n")}));
 
-// The program speaks the desktop's language from its first line on, finding its translations
-// beside itself (the build tree's translations/); under C or English every text is as written.
+// The program speaks the language --language names, else the desktop's (LANGUAGE first, as
+// gettext reads it), from its first line on, finding its translations beside itself (the build
+// tree's translations/); under C or English every text is as written.
 struct Spoken {
     const char* what;
     QList<QPair<QString, QString>> locale;  // on top of an environment without any locale
+    QStringList options;                    // given before the rest of the command line
     const char* help;                       // the first line of --help
     const char* no_display;                 // the start of the line where no display is set
     const char* empty_display;              // part of the line where DISPLAY is empty
@@ -151,14 +154,14 @@ protected:
         return env;
     }
     QString said(const QStringList& arguments, const QProcessEnvironment& env, bool out) {
-        start(arguments, env);
+        start(GetParam().options + arguments, env);
         EXPECT_TRUE(program.waitForFinished(30000));
         return QString::fromUtf8(out ? program.readAllStandardOutput()
                                      : program.readAllStandardError());
     }
 };
 
-TEST_P(SpokenLanguage, HelpAndStartFailuresInTheDesktopsLanguage) {
+TEST_P(SpokenLanguage, HelpAndStartFailuresInTheLanguageChosen) {
     const QString help = said({QStringLiteral("--help")}, inLocale(), true);
     EXPECT_EQ(help.section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(GetParam().help));
     EXPECT_EQ(program.exitCode(), 0);
@@ -177,48 +180,172 @@ TEST_P(SpokenLanguage, HelpAndStartFailuresInTheDesktopsLanguage) {
 
 void PrintTo(const Spoken& c, std::ostream* os) { *os << c.what; }
 
-const char* const kEnglishHelp =
-    "Usage: tessaly [--dtr on|off] [--rts on|off] [--help | --version]";
+const char* const kEnglishHelp = "Usage: tessaly [--language CODE] [--dtr on|off] [--rts on|off]";
 const char* const kEnglishNoDisplay = "tessaly: no display found. Tessaly is a desktop program";
 const char* const kEnglishEmpty =
     "tessaly: cannot show the window: DISPLAY is set but empty. Start";
+const char* const kGermanHelp = "Aufruf: tessaly [--language CODE] [--dtr on|off] [--rts on|off]";
+const char* const kGermanNoDisplay = "tessaly: keine Anzeige gefunden.";
+const char* const kGermanEmpty =
+    "tessaly: das Fenster kann nicht angezeigt werden: DISPLAY ist gesetzt, aber leer. Tessaly "
+    "aus";
+const char* const kJapaneseHelp = "使い方: tessaly [--language CODE] [--dtr on|off] [--rts on|off]";
+const char* const kJapaneseNoDisplay = "tessaly: ディスプレイが見つかりません。";
+const char* const kJapaneseEmpty =
+    "tessaly: ウィンドウを表示できません: DISPLAY が空です。対処: デスクトップ";
+const char* const kPolishHelp = "Użycie: tessaly [--language CODE] [--dtr on|off] [--rts on|off]";
+const char* const kPolishNoDisplay = "tessaly: nie znaleziono ekranu.";
+const char* const kPolishEmpty = "DISPLAY jest ustawiona, ale pusta. Uruchom";
+
+const QStringList kNoOptions;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpokenLanguage,
     ::testing::Values(
         Spoken{"German",
                {{"LANG", "de_DE.UTF-8"}},
-               "Aufruf: tessaly [--dtr on|off] [--rts on|off] [--help | --version]",
-               "tessaly: keine Anzeige gefunden.",
-               "tessaly: das Fenster kann nicht gezeigt werden: DISPLAY ist gesetzt, aber leer. "
-               "Tessaly aus"},
+               kNoOptions,
+               kGermanHelp,
+               kGermanNoDisplay,
+               kGermanEmpty},
         Spoken{"Japanese",
                {{"LANG", "ja_JP.UTF-8"}},
-               "使い方: tessaly [--dtr on|off] [--rts on|off] [--help | --version]",
-               "tessaly: ディスプレイが見つかりません。",
-               "tessaly: ウィンドウを表示できません: DISPLAY が空です。対処: デスクトップ"},
+               kNoOptions,
+               kJapaneseHelp,
+               kJapaneseNoDisplay,
+               kJapaneseEmpty},
         Spoken{"Polish by LANGUAGE",
                {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pl:de"}},
-               "Użycie: tessaly [--dtr on|off] [--rts on|off] [--help | --version]",
-               "tessaly: nie znaleziono ekranu.",
-               "DISPLAY jest ustawiona, ale pusta. Uruchom"},
-        Spoken{"C", {{"LANG", "C"}}, kEnglishHelp, kEnglishNoDisplay, kEnglishEmpty},
-        Spoken{"no locale at all", {}, kEnglishHelp, kEnglishNoDisplay, kEnglishEmpty},
+               kNoOptions,
+               kPolishHelp,
+               kPolishNoDisplay,
+               kPolishEmpty},
+        // As an Ubuntu session sets it: LANGUAGE decides, LANG does not.
+        Spoken{"LANGUAGE naming English over a German LANG",
+               {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_US:en"}},
+               kNoOptions,
+               kEnglishHelp,
+               kEnglishNoDisplay,
+               kEnglishEmpty},
+        Spoken{"LANGUAGE naming a language not shipped, then German",
+               {{"LANG", "nl_NL.UTF-8"}, {"LANGUAGE", "nl_NL:nl:de"}},
+               kNoOptions,
+               kGermanHelp,
+               kGermanNoDisplay,
+               kGermanEmpty},
+        Spoken{"LC_MESSAGES over LANG",
+               {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}},
+               kNoOptions,
+               kJapaneseHelp,
+               kJapaneseNoDisplay,
+               kJapaneseEmpty},
+        Spoken{"C", {{"LANG", "C"}}, kNoOptions, kEnglishHelp, kEnglishNoDisplay, kEnglishEmpty},
+        Spoken{"no locale at all", {}, kNoOptions, kEnglishHelp, kEnglishNoDisplay, kEnglishEmpty},
+        // No locale is the C locale, where gettext does not look at LANGUAGE.
+        Spoken{"LANGUAGE without a locale",
+               {{"LANGUAGE", "de"}},
+               kNoOptions,
+               kEnglishHelp,
+               kEnglishNoDisplay,
+               kEnglishEmpty},
         Spoken{"C with LANGUAGE naming German",
                {{"LC_ALL", "C.UTF-8"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}},
+               kNoOptions,
                kEnglishHelp,
                kEnglishNoDisplay,
                kEnglishEmpty},
         Spoken{"English before German",
                {{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "en_GB:de"}},
+               kNoOptions,
                kEnglishHelp,
                kEnglishNoDisplay,
                kEnglishEmpty},
         Spoken{"a language not shipped",
                {{"LANG", "nl_NL.UTF-8"}},
+               kNoOptions,
                kEnglishHelp,
                kEnglishNoDisplay,
-               kEnglishEmpty}));
+               kEnglishEmpty},
+        // --language comes before every other source.
+        Spoken{"--language de on an English desktop",
+               {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "en_US:en"}},
+               {"--language", "de"},
+               kGermanHelp,
+               kGermanNoDisplay,
+               kGermanEmpty},
+        Spoken{"--language=ja on a German desktop",
+               {{"LANG", "de_DE.UTF-8"}},
+               {"--language=ja"},
+               kJapaneseHelp,
+               kJapaneseNoDisplay,
+               kJapaneseEmpty},
+        Spoken{"--language en on a German desktop",
+               {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}},
+               {"--language", "en"},
+               kEnglishHelp,
+               kEnglishNoDisplay,
+               kEnglishEmpty},
+        Spoken{"--language pl under the C locale",
+               {{"LC_ALL", "C"}},
+               {"--language", "pl"},
+               kPolishHelp,
+               kPolishNoDisplay,
+               kPolishEmpty},
+        Spoken{"--language de_AT, a region of a language shipped",
+               {{"LANG", "ja_JP.UTF-8"}},
+               {"--language", "de_AT"},
+               kGermanHelp,
+               kGermanNoDisplay,
+               kGermanEmpty}));
+
+// A code the panel has no translation for stops it as a wrong --dtr does, saying which codes it
+// takes, in the desktop's language.
+struct RefusedLanguage {
+    QStringList arguments;
+    const char* lang;
+    const char* said;  // the whole of standard error
+};
+
+class LanguageOption : public Program, public ::testing::WithParamInterface<RefusedLanguage> {};
+
+TEST_P(LanguageOption, UnknownCodeIsRefusedInTheDesktopsLanguage) {
+    QProcessEnvironment env = withoutDisplay();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    env.insert(QStringLiteral("LANG"), QString::fromLatin1(GetParam().lang));
+    start(GetParam().arguments, env);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+              QString::fromUtf8(GetParam().said));
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+void PrintTo(const RefusedLanguage& c, std::ostream* os) {
+    *os << c.arguments.join(QLatin1Char(' ')).toStdString() << " in " << c.lang;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LanguageOption,
+    ::testing::Values(
+        RefusedLanguage{{"--language", "nl"},
+                        "C.UTF-8",
+                        "tessaly: --language takes one of en, de, es, fr, it, ja, pl, not 'nl' "
+                        "(see tessaly --help)\n"},
+        RefusedLanguage{{"--language=nl"},
+                        "de_DE.UTF-8",
+                        "tessaly: --language erwartet eines von en, de, es, fr, it, ja, pl, "
+                        "nicht „nl“ (siehe tessaly --help)\n"},
+        // Only a language's code: never a path to a file of another folder.
+        RefusedLanguage{{"--language", "../translations/tessaly_de"},
+                        "C.UTF-8",
+                        "tessaly: --language takes one of en, de, es, fr, it, ja, pl, not "
+                        "'../translations/tessaly_de' (see tessaly --help)\n"},
+        RefusedLanguage{{"--language"},
+                        "C.UTF-8",
+                        "tessaly: --language takes one of en, de, es, fr, it, ja, pl, not '' "
+                        "(see tessaly --help)\n"}));
 
 // The translations outlive the application object in main(): the end says nothing of them.
 TEST_F(Program, EndsQuietlyInAnotherLanguage) {

@@ -26,52 +26,82 @@ using Project4::Translations;
 
 const QStringList kFolders{QStringLiteral(TESSALY_TRANSLATIONS_DIR)};
 
-// The desktop's languages in its order, and the one the panel speaks ("" English).
+// The languages asked for in their order, the one the panel speaks ("" English) and whether one
+// of them was taken (English counts as one the panel has).
 struct Choice {
     QStringList languages;
     const char* taken;
+    bool chosen;
 };
 
 const Choice kChoices[] = {
-    {{"de-DE", "de-Latn-DE", "de"}, "de"},
-    {{"ja-JP", "ja-Jpan-JP", "ja"}, "ja"},
-    {{"pl"}, "pl"},
+    {{"de-DE", "de-Latn-DE", "de"}, "de", true},
+    {{"ja-JP", "ja-Jpan-JP", "ja"}, "ja", true},
+    {{"pl"}, "pl", true},
+    {{"de_AT"}, "de", true},
     // English first: the texts as written, even with a translation further down the list.
-    {{"en-GB", "en-Latn-GB", "de", "de-DE"}, ""},
-    {{"C"}, ""},
-    // A language without a translation gives way to the next one the desktop names.
-    {{"pt-BR", "pt", "fr-FR", "fr"}, "fr"},
-    {{"nl-NL", "nl"}, ""},
-    {{}, ""},
+    {{"en-GB", "en-Latn-GB", "de", "de-DE"}, "", true},
+    {{"C"}, "", true},
+    // A language without a translation gives way to the next one asked for.
+    {{"pt-BR", "pt", "fr-FR", "fr"}, "fr", true},
+    {{"nl-NL", "nl"}, "", false},
+    {{}, "", false},
+    // Only a language's name: nothing that reaches into another folder.
+    {{"../translations/tessaly_de", "de/../de"}, "", false},
 };
 
-TEST(Translations, TakesTheFirstOfTheDesktopsLanguagesThatIsEnglishOrShipped) {
-    for (const auto& [languages, taken] : kChoices) {
+TEST(Translations, TakesTheFirstOfTheLanguagesAskedForThatIsEnglishOrShipped) {
+    for (const auto& [languages, taken, chosen] : kChoices) {
         const Translations translations(languages, kFolders);
         EXPECT_EQ(translations.language(), QString::fromLatin1(taken))
             << languages.join(' ').toStdString();
+        EXPECT_EQ(translations.taken(), chosen) << languages.join(' ').toStdString();
     }
 }
 
-// The locale's variables as set, nullptr for one that is not set.
-struct MessagesLocale {
+TEST(Translations, AvailableAreEnglishAndEveryShippedLanguage) {
+    QStringList shipped = QStringLiteral(TESSALY_LANGUAGES).split(QLatin1Char(' '));
+    shipped.sort();
+    EXPECT_EQ(Translations::available(kFolders), QStringList{QStringLiteral("en")} + shipped);
+    EXPECT_EQ(Translations::available({QStringLiteral("/nonexistent")}),
+              QStringList{QStringLiteral("en")});
+}
+
+// The locale's variables as set, nullptr for one that is not set, and the desktop's languages
+// they give, as gettext reads them.
+struct Desktop {
+    const char* language;
     const char* lc_all;
     const char* lc_messages;
     const char* lang;
+    QStringList languages;
 };
 
-const MessagesLocale kCLocales[] = {
-    {"C", nullptr, "de_DE.UTF-8"},
-    {"POSIX", nullptr, nullptr},
-    {"C.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8"},
-    // LC_MESSAGES decides where LC_ALL is not set, LANG where neither is.
-    {nullptr, "C", "ja_JP.UTF-8"},
-    {nullptr, nullptr, "C.UTF-8"},
-    {"", "", "C"},
+const QStringList kC{QStringLiteral("C")};
+
+const Desktop kDesktops[] = {
+    {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"de_DE"}},
+    // LANGUAGE first, whatever the locale names (as Ubuntu sessions set it)...
+    {"en_US:en", nullptr, nullptr, "de_DE.UTF-8", {"en_US", "en"}},
+    {"fr:de", nullptr, nullptr, "ja_JP.UTF-8", {"fr", "de"}},
+    {"nl::de_DE.UTF-8", nullptr, nullptr, "ja_JP.UTF-8", {"nl", "de_DE"}},
+    {"", nullptr, nullptr, "pl_PL.UTF-8", {"pl_PL"}},
+    // ...the locale where LANGUAGE is empty or not set: LC_ALL, else LC_MESSAGES, else LANG...
+    {nullptr, "ja_JP.UTF-8", "pl_PL.UTF-8", "de_DE.UTF-8", {"ja_JP"}},
+    {nullptr, nullptr, "pl_PL.UTF-8", "de_DE.UTF-8", {"pl_PL"}},
+    {nullptr, "", "", "sr_RS.UTF-8@latin", {"sr_RS"}},
+    // ...and under the C locale (none set is C too) English whatever LANGUAGE says.
+    {"de:ja", "C", nullptr, "de_DE.UTF-8", kC},
+    {"de:ja", "POSIX", nullptr, nullptr, kC},
+    {"de:ja", "C.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", kC},
+    {"de:ja", nullptr, "C", "ja_JP.UTF-8", kC},
+    {"de:ja", nullptr, nullptr, "C.UTF-8", kC},
+    {"de:ja", "", "", "C", kC},
+    {"de:ja", nullptr, nullptr, nullptr, kC},
 };
 
-TEST(Translations, CLocaleKeepsEnglishWhateverLanguageSays) {
-    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+TEST(Translations, DesktopLanguagesAreReadAsGettextReadsThem) {
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     QByteArray saved[std::size(names)];
     for (std::size_t i = 0; i < std::size(names); ++i) saved[i] = qgetenv(names[i]);
     const auto set = [](const char* name, const char* value) {
@@ -81,17 +111,53 @@ TEST(Translations, CLocaleKeepsEnglishWhateverLanguageSays) {
             qunsetenv(name);
         }
     };
-    set("LANGUAGE", "de:ja");
-    for (const auto& [lc_all, lc_messages, lang] : kCLocales) {
+    for (const auto& [language, lc_all, lc_messages, lang, languages] : kDesktops) {
+        set("LANGUAGE", language);
         set("LC_ALL", lc_all);
         set("LC_MESSAGES", lc_messages);
         set("LANG", lang);
-        EXPECT_EQ(Translations::desktopLanguages(), QStringList{QStringLiteral("C")})
-            << (lc_all ? lc_all : "-") << " " << (lc_messages ? lc_messages : "-") << " "
-            << (lang ? lang : "-");
+        EXPECT_EQ(Translations::desktopLanguages(), languages)
+            << (language ? language : "-") << " " << (lc_all ? lc_all : "-") << " "
+            << (lc_messages ? lc_messages : "-") << " " << (lang ? lang : "-");
     }
     for (std::size_t i = 0; i < std::size(names); ++i) {
         set(names[i], saved[i].isNull() ? nullptr : saved[i].constData());
+    }
+}
+
+// A text that counts something takes the plural form of the count in each language, English's
+// from the panel's English file.
+struct Counted {
+    const char* language;
+    int count;
+    const char* starts;
+};
+
+const Counted kCounted[] = {
+    {"en", 1, "1 process of another user could not be checked: it may"},
+    {"en", 2, "2 processes of other users could not be checked: one of them may"},
+    {"de", 1, "1 Prozess eines anderen Benutzers konnte"},
+    {"de", 3, "3 Prozesse anderer Benutzer konnten"},
+    {"fr", 1, "1 processus d'un autre utilisateur n'a pas pu être vérifié"},
+    {"fr", 2, "2 processus d'autres utilisateurs n'ont pas pu être vérifiés"},
+    {"pl", 1, "nie udało się sprawdzić 1 procesu innego użytkownika"},
+    {"pl", 3, "nie udało się sprawdzić 3 procesów innych użytkowników"},
+    {"pl", 22, "nie udało się sprawdzić 22 procesów innych użytkowników"},
+    {"ja", 1, "別のユーザーのプロセス 1 個を"},
+    {"ja", 7, "別のユーザーのプロセス 7 個を"},
+};
+
+TEST(Translations, CountsTakeEachLanguagesPluralForms) {
+    for (const auto& [language, count, starts] : kCounted) {
+        Translations translations({QString::fromLatin1(language)}, kFolders);
+        translations.install();
+        const QString said = QCoreApplication::translate(
+            "Line",
+            "%n processes of other users could not be checked: one of them may have the port "
+            "open too",
+            nullptr, count);
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(starts)))
+            << language << " " << count << ": " << said.toStdString();
     }
 }
 
@@ -153,8 +219,8 @@ const Said kControls[] = {
     {"label2", "Mode:", "Modus:", "モード:"},
     {"label5", "Baud rate:", "Baudrate:", "通信速度:"},
     {"label6", "CAT settings:", "CAT-Optionen:", "CAT設定:"},
-    {"btnRigSetFreq", "Set", "Setzen", "設定"},
-    {"btnRigUnlock", "Unlock", "Entsp.", "解除"},
+    {"btnRigSetFreq", "Set", "Einstellen", "セット"},
+    {"btnRigUnlock", "Unlock", "Frei", "解除"},
     {"btnRigSplitOn", "Split ON", "Split EIN", "スプリット入"},
     // Names and numbers stay as they are.
     {"btnRigModeFm", "FM", "FM", "FM"},

@@ -268,7 +268,7 @@ TEST_P(ListenerAddress, IsOfferedWhenLoopbackReachesIt) {
         std::fclose(f);
         const QString program = QString::fromLatin1(comm).trimmed();
         EXPECT_EQ(entries.at(kRigctld),
-                  program + " on this machine, port 4532, where rigctld (Hamlib) listens");
+                  program + " on this machine, port 4532, the usual port of rigctld (Hamlib)");
     }
 }
 

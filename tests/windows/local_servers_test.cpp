@@ -24,9 +24,9 @@ TEST(WindowsLocalServers, AListenerOnRigctldsPortIsOfferedWithItsProgram) {
     // Windows names the owning process; wine's table gives every socket owner 0, and then the
     // program is not named.
     const std::string named =
-        "windows_serial_tests on this machine, port 4532, where rigctld (Hamlib) listens";
+        "windows_serial_tests on this machine, port 4532, the usual port of rigctld (Hamlib)";
     const std::string unnamed =
-        "a program on this machine, port 4532, where rigctld (Hamlib) listens";
+        "a program on this machine, port 4532, the usual port of rigctld (Hamlib)";
     EXPECT_TRUE(servers[0].description == named || servers[0].description == unnamed)
         << servers[0].description;
     // Nothing connected: the listener's one connection is still to come, and this one ends it.
