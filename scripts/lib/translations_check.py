@@ -46,6 +46,10 @@ def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
 
+def named(markers):
+    return " ".join(markers) if markers else "none"
+
+
 def french_faults(text):
     """Where `text` breaks the French rule: the marks, each with a little of its text around."""
     faults = []
@@ -97,8 +101,8 @@ def check_messages(listed, paths):
                                   f"{forms_wanted}")
                 for form in forms:
                     if placeholders(form) != placeholders(source):
-                        faults.append(f"{said}: placeholders {' '.join(placeholders(form))} "
-                                      f"where the English has {' '.join(placeholders(source))} "
+                        faults.append(f"{said}: placeholders {named(placeholders(form))} where "
+                                      f"the English has {named(placeholders(source))} "
                                       f"(in \"{form}\")")
                     if language != "en" and form == source and is_sentence(source):
                         faults.append(f"{said}: left in English")
