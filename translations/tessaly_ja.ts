@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>reinstall Qt&apos;s platform plugins (Debian: qt6-qpa-plugins); QT_DEBUG_PLUGINS=1 shows why</source>
-        <translation>Qt のプラットフォームプラグインを再インストールする (Debian: qt6-qpa-plugins)。原因は QT_DEBUG_PLUGINS=1 で表示する</translation>
+        <translation>Qt のプラットフォームプラグインを再インストールする (Debian: qt6-qpa-plugins)。QT_DEBUG_PLUGINS=1 で原因を表示できる</translation>
     </message>
     <message>
         <source>the window system could not be started</source>
