@@ -216,8 +216,12 @@ check .
 
 # Each kind of violation, planted in a scratch copy of the tree, must fail the check and be
 # named in what it prints.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source scripts/lib/planted_faults.sh
+copy() {
+  mkdir -p "$1/docs"
+  cp -r src tools "$1/"
+  cp docs/architecture.md "$1/docs/"
+}
 violations=(
   'cat includes line|src/cat/bcd.cpp:|echo "#include \"line/port.h\"" >>src/cat/bcd.cpp'
   'host includes line (an arrow back up)|src/host/known_servers.cpp:|echo "#include \"line/port.h\"" >>src/host/known_servers.cpp'
@@ -235,23 +239,4 @@ violations=(
   'a Windows file includes a POSIX header|src/net/socket_layer_windows.cpp:|echo "#include <sys/socket.h>" >>src/net/socket_layer_windows.cpp'
   'a row naming no library|names `nowhere`|sed -i "s#^| \`src/text\` |\(.*\)| the standard library |#| \`src/text\` |\1| \`nowhere\` |#" docs/architecture.md'
 )
-failed=0
-for violation in "${violations[@]}"; do
-  IFS='|' read -r what expected plant <<<"$violation"
-  tree="$scratch/tree"
-  rm -rf "$tree"
-  mkdir -p "$tree/docs"
-  cp -r src tools "$tree/"
-  cp docs/architecture.md "$tree/docs/"
-  (cd "$tree" && eval "$plant")
-  if out=$(check "$tree" 2>&1); then
-    echo "dependencies: missed a violation ($what)" >&2
-    failed=1
-  elif ! grep -qF -- "$expected" <<<"$out"; then
-    echo "dependencies: $what: expected '$expected' in:" >&2
-    echo "$out" >&2
-    failed=1
-  fi
-done
-[ "$failed" -eq 0 ]
-echo "dependencies: each of ${#violations[@]} planted violations caught"
+planted_faults dependencies copy check "${violations[@]}"

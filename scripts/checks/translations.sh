@@ -13,8 +13,13 @@ cd "$(dirname "$0")/../.."
 
 bash scripts/translations.sh check
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source scripts/lib/planted_faults.sh
+copy() {
+  mkdir -p "$1/src"
+  cp -r src/panel src/ui src/app src/line src/host src/transport "$1/src/"
+  cp -r translations "$1/"
+}
+check() { bash scripts/translations.sh check "$1"; }
 # What each plants: a description, what the check must print, and the command (run in the copy).
 faults=(
   'a placeholder dropped|placeholders %1 where the English has %1 %2|sed -i "s|<translation>%1 lässt sich nicht öffnen: %2</translation>|<translation>%1 lässt sich nicht öffnen</translation>|" translations/tessaly_de.ts'
@@ -31,27 +36,4 @@ faults=(
   'an unmarked text|src/ui/port_box.cpp:|printf "QString note() {\n    return QStringLiteral(\"Pick a port\"\n                          \" first\");\n}\n" >>src/ui/port_box.cpp'
   'an allowance for a text that went|ALLOWED names "Liberation Sans"|sed -i "s|QStringLiteral(\"Liberation Sans\"), ||" src/ui/MyForm1.cpp'
 )
-failed=0
-for fault in "${faults[@]}"; do
-  IFS='|' read -r what expected plant <<<"$fault"
-  tree="$scratch/tree"
-  rm -rf "$tree"
-  mkdir -p "$tree/src"
-  cp -r src/panel src/ui src/app src/line src/host src/transport "$tree/src/"
-  cp -r translations "$tree/"
-  before=$(cd "$tree" && find . -type f -exec md5sum {} + | sort)
-  (cd "$tree" && eval "$plant")
-  if [ "$before" = "$(cd "$tree" && find . -type f -exec md5sum {} + | sort)" ]; then
-    echo "translations: planting $what changed nothing" >&2
-    failed=1
-  elif out=$(bash scripts/translations.sh check "$tree" 2>&1); then
-    echo "translations: missed a fault ($what)" >&2
-    failed=1
-  elif ! grep -qF -- "$expected" <<<"$out"; then
-    echo "translations: $what: expected '$expected' in:" >&2
-    echo "$out" >&2
-    failed=1
-  fi
-done
-[ "$failed" -eq 0 ]
-echo "translations: each of ${#faults[@]} planted faults caught"
+planted_faults translations copy check "${faults[@]}"
