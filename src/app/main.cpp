@@ -46,6 +46,7 @@ struct CommandLine {
     bool version = false;
     std::optional<QString> language;  // the code --language gave
     platform::ControlLines lines;
+    QString channels;  // the channel list --channels gave, empty for none
     // Why the command line cannot be followed: a text of context "main" and its %1 and %2;
     // nullptr when it can. Said once the language is chosen.
     const char* problem = nullptr;
@@ -87,6 +88,13 @@ CommandLine readCommandLine(int argc, char** argv) {
             line.version = true;
         } else if (const char* language = valueOf(argc, argv, i, "--language")) {
             line.language = QString::fromLocal8Bit(language);
+        } else if (const char* channels = valueOf(argc, argv, i, "--channels")) {
+            if (*channels != '\0') {
+                line.channels = QString::fromLocal8Bit(channels);
+            } else if (!line.problem) {
+                line.problem = QT_TRANSLATE_NOOP("main", "%1 takes a file name: %2 FILE");
+                line.problem_args = {QStringLiteral("--channels"), QStringLiteral("--channels")};
+            }
         } else if (!readSwitch(argc, argv, i, "--dtr", line.lines.dtr, line)) {
             readSwitch(argc, argv, i, "--rts", line.lines.rts, line);
         }
@@ -135,6 +143,11 @@ void printHelp(const QStringList& languages) {
                   "  --help           show this text and exit\n"
                   "  --version        show the version and exit\n"))
               .arg(languages.join(QStringLiteral(", "))));
+    print(stdout, say(QT_TRANSLATE_NOOP(
+                      "main",
+                      "  --channels FILE  open the channel list FILE at the start, as File > Open\n"
+                      "                   channels does: a CSV file exported by CHIRP, or gqrx's\n"
+                      "                   bookmarks.csv\n")));
 }
 
 // Runs the window until it closes (File > Exit, the close button, or a termination signal, which
@@ -216,5 +229,6 @@ int main(int argc, char** argv) {
         reportFailure(QT_TRANSLATE_NOOP("main", "could not build the window"), nullptr);
         return 1;
     }
+    if (!command_line.channels.isEmpty()) window->openChannels(command_line.channels);
     return run(*window);
 }

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/panel.h"
 
+#include <QStringList>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "cat/frequency_entry.h"
+#include "panel/channel_texts.h"
 #include "text/int_parse.h"
 #include "text/typed_text.h"
 
@@ -35,6 +37,22 @@ QString writeFailureText(const platform::LineResult& result) {
     }
     return QCoreApplication::translate("Panel", "Write failed (%1): close and open the port")
         .arg(result.detail);
+}
+
+// What a pick that stops short sent and did not send: "Bristol RPT: Write timed out: command
+// not sent; sent: mode, frequency; not sent: repeater shift, offset, tone mode, CTCSS tone".
+QString pickReport(const QString& name, const std::vector<cat::ChannelFrame>& frames,
+                   std::size_t next, const QString& why) {
+    QStringList sent;
+    QStringList not_sent;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        (i < next ? sent : not_sent) << channelStepName(frames[i].step);
+    }
+    const QString comma = QStringLiteral(", ");
+    return QCoreApplication::translate("Panel", "%1: %2; sent: %3; not sent: %4")
+        .arg(name, why,
+             sent.isEmpty() ? QCoreApplication::translate("Panel", "nothing") : sent.join(comma),
+             not_sent.join(comma));
 }
 
 }  // namespace
@@ -83,6 +101,8 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
 
 void Panel::close() {
     dropWaitingFrame();
+    pick_.reset();
+    alarm_->stop();
     port_.close();
     setIndicator(kIndicatorClosed);
     setStatus(translated(kPortClosed));
@@ -93,6 +113,7 @@ void Panel::send(cat::Command command) {
     if (command == cat::Command::SetFrequency) {
         throw std::invalid_argument("set frequency has no fixed frame: use setFrequency()");
     }
+    endPick();
     sendWaitingFrame();
     sendFrame(cat::frame_for(command));
 }
@@ -103,7 +124,8 @@ void Panel::setFrequency(const QString& typed, cat::FrequencyUnit unit) {
         frequencyRefused(frequency.status, unit);
         return;
     }
-    // This frequency is newer than a step's that waits.
+    // This frequency is newer than a step's or a pick's that waits.
+    endPick();
     dropWaitingFrame();
     sendFrame(frequency.frame);
 }
@@ -148,6 +170,7 @@ void Panel::frequencyRefused(cat::TypedFrequency::Status status, cat::FrequencyU
 
 void Panel::tune(const cat::Frame& frame) {
     if (!port_.isOpen()) return;
+    endPick();
     if (waiting_frame_) {
         // Its turn is already set: the newest frequency takes it.
         waiting_frame_ = frame;
@@ -179,6 +202,77 @@ void Panel::dropWaitingFrame() {
     if (!waiting_frame_) return;
     alarm_->stop();
     waiting_frame_.reset();
+}
+
+Panel::ChannelPick Panel::pickChannel(const cat::ChannelSettings& channel, const QString& name,
+                                      cat::FrequencyUnit unit) {
+    ChannelPick shown{frequencyBoxText(channel.steps_10hz, &unit), unit};
+    shown.unit = unit;
+    if (!port_.isOpen()) {
+        setStatus(QCoreApplication::translate(
+                      "Panel", "Port Not Opened: only the frequency box was set (%1)")
+                      .arg(name));
+        return shown;
+    }
+    // The pick is newer than a step's frequency and than an earlier pick's frames that wait.
+    dropWaitingFrame();
+    pick_ = PickInFlight{name, cat::channel_frames(channel), 0};
+    alarm_->stop();
+    sendDue();
+    return shown;
+}
+
+void Panel::sendDue() {
+    while (pick_) {
+        // A port closed since the pick (the window released it) takes the rest as a closed port
+        // takes a step: nothing goes, nothing is said.
+        if (!port_.isOpen()) {
+            pick_.reset();
+            return;
+        }
+        const auto wait = port_.untilNextFrame();
+        if (wait > platform::FramePacer::Clock::duration::zero()) {
+            armAlarm(wait);
+            return;
+        }
+        sendNextPickFrame();
+    }
+}
+
+void Panel::armAlarm(platform::FramePacer::Clock::duration wait) {
+    // Rounded up: rung a fraction early, the frame would wait out the rest in the pacer.
+    alarm_->start(std::chrono::ceil<std::chrono::milliseconds>(wait),
+                  [this] { runCommand([this] { sendDue(); }); });
+}
+
+void Panel::sendNextPickFrame() {
+    PickInFlight& pick = *pick_;
+    const cat::Frame frame = pick.frames[pick.next].frame;
+    const platform::LineResult written = port_.write(frame.data(), frame.size());
+    if (written.ok()) {
+        if (++pick.next == pick.frames.size()) pick_.reset();
+        commandWentOut();
+        return;
+    }
+    const bool closed = written.error == platform::LineError::NotOpen;
+    const QString text =
+        pickReport(pick.name, pick.frames, pick.next,
+                   closed ? translated(kPortNotOpened) : writeFailureText(written));
+    pick_.reset();
+    if (closed) {
+        setStatus(text);
+    } else {
+        commandFailed(text);
+    }
+}
+
+void Panel::endPick() {
+    if (!pick_) return;
+    alarm_->stop();
+    const PickInFlight pick = std::move(*pick_);
+    pick_.reset();
+    setStatus(pickReport(pick.name, pick.frames, pick.next,
+                         QCoreApplication::translate("Panel", "stopped by a newer command")));
 }
 
 void Panel::runCommand(const std::function<void()>& handler) {

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MyForm1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,12 +25,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "panel/channel_texts.h"
 #include "ui/about_credits.h"
 #include "ui/frequency_tuner.h"
 #include "ui/icon_pixels.h"
@@ -126,7 +133,39 @@ QIcon windowIconFromPixels() {
     return QIcon(QPixmap::fromImage(pixels));
 }
 
+// The channel box's entries, made on the loader's thread and handed to `window_thread`: one per
+// channel in the file's order, its index in the list as data; a channel the radio cannot take is
+// listed but cannot be picked, with the reason as its tooltip.
+std::unique_ptr<QStandardItemModel> channelModel(const panel::ChannelLoad& load,
+                                                 QThread* window_thread) {
+    auto model = std::make_unique<QStandardItemModel>();
+    if (load.list) {
+        QList<QStandardItem*> items;
+        items.reserve(static_cast<qsizetype>(load.list->channels.size()));
+        int row = 0;
+        for (const channels::Channel& channel : load.list->channels) {
+            auto* item = new QStandardItem(panel::channelLabel(channel));
+            item->setData(row++, Qt::UserRole);
+            item->setEditable(false);
+            if (!channel.recallable()) {
+                item->setEnabled(false);
+                item->setToolTip(panel::refusalText(channel.refusal));
+            }
+            items.append(item);
+        }
+        model->appendColumn(items);
+    }
+    model->moveToThread(window_thread);
+    return model;
+}
+
 }  // namespace
+
+// A list as the loader's thread read it.
+struct MyForm1::LoadedChannels {
+    panel::ChannelLoad load;
+    std::unique_ptr<QStandardItemModel> model;
+};
 
 std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
     using cat::Command;
@@ -200,6 +239,9 @@ QFont MyForm1::sansSerif(double points) {
 void MyForm1::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    // A list still being read is read to its end (bounded: a second or so at the most), so that
+    // no thread outlives the window.
+    for (QThread* loader : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) loader->wait();
     serialPort1.close();
     timer1->stop();
     if (isVisible()) hide();
@@ -258,6 +300,11 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
             .arg(std::max(0, 4 - (taller - taller / 2))));
     fileToolStripMenuItem = menuStrip1->addMenu(file_text);
     fileToolStripMenuItem->setObjectName(QStringLiteral("fileToolStripMenuItem"));
+    openChannelsToolStripMenuItem = fileToolStripMenuItem->addAction(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Open channels…")));
+    openChannelsToolStripMenuItem->setObjectName(QStringLiteral("openChannelsToolStripMenuItem"));
+    bindHandler(openChannelsToolStripMenuItem, &QAction::triggered,
+                &MyForm1::openChannelsToolStripMenuItem_Click);
     exitToolStripMenuItem =
         fileToolStripMenuItem->addAction(windowText(QT_TRANSLATE_NOOP("MyForm1", "Exit")));
     exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
@@ -362,6 +409,33 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     radioBtnRigHz = place.make<QRadioButton>("radioBtnRigHz", "Hz", 236, 119, 38, 17);
     connect(radioBtnRigkHz, &QRadioButton::toggled, this, &MyForm1::updateUnitTabStops);
     updateUnitTabStops();
+
+    // The channel box in the free row between the frequency and the mode buttons; until a list
+    // is opened it says how to open one.
+    lblRigChannel = place.label(
+        "lblRigChannel", windowText(QT_TRANSLATE_NOOP("MyForm1", "Channel:")), 27, 140, 60, 13);
+    comboBoxRigChannel = place.make<QComboBox>("comboBoxRigChannel", {}, 30, 156, 340, 21);
+    // Its width is the design's whatever the list holds: no entry is measured for it.
+    comboBoxRigChannel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboBoxRigChannel->setPlaceholderText(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "File > Open channels… lists them here")));
+    comboBoxRigChannel->setToolTip(windowText(QT_TRANSLATE_NOOP(
+        "MyForm1", "Channels from a CHIRP CSV file or gqrx bookmarks: File > Open channels…")));
+    comboBoxRigChannel->setAccessibleDescription(windowText(QT_TRANSLATE_NOOP(
+        "MyForm1", "Picking a channel sends its mode, frequency, repeater shift and tone")));
+    //: Lists the rows of the channel file that could not be read. Must fit 72 pixels at 8.25
+    //: points, as Set does.
+    btnRigChannelSkipped = place.make<QPushButton>(
+        "btnRigChannelSkipped", windowText(QT_TRANSLATE_NOOP("MyForm1", "Skipped…")), 374, 155, 80,
+        23);
+    btnRigChannelSkipped->setEnabled(false);
+    btnRigChannelSkipped->setAccessibleDescription(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "The rows of the channel file that were skipped")));
+    connect(comboBoxRigChannel, &QComboBox::activated, this, [this](int index) {
+        panel_.runCommand([this, index] { comboBoxRigChannel_Activated(index); });
+    });
+    bindClick(btnRigChannelSkipped, &MyForm1::btnRigChannelSkipped_Click);
+
     nameForAccessibility();
     // A caption whose letters come from a font taller than the window's (a CJK one) would lose
     // their lowest rows at the top of its design height: it is centred there instead.
@@ -376,10 +450,28 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     for (const CommandButton& b : commandButtons()) bindCommand(this->*b.button, b.handler);
 
     const QWidget* const tab_order[] = {
-        comboBox1,     btnOpenComPort,   btnCloseComPort, btnRigModeCw,  btnRigModeUsb,
-        btnRigModeLsb, btnRigModeFm,     btnRigModeDig,   txtRigFreq,    btnRigSetFreq,
-        textBox1,      comboBoxBaudRate, btnRigLock,      btnRigUnlock,  btnRigVfoAB,
-        btnRigSplitOn, btnRigSplitOff,   radioBtnRigkHz,  radioBtnRigHz,
+        comboBox1,
+        btnOpenComPort,
+        btnCloseComPort,
+        btnRigModeCw,
+        btnRigModeUsb,
+        btnRigModeLsb,
+        btnRigModeFm,
+        btnRigModeDig,
+        txtRigFreq,
+        btnRigSetFreq,
+        textBox1,
+        comboBoxBaudRate,
+        btnRigLock,
+        btnRigUnlock,
+        btnRigVfoAB,
+        btnRigSplitOn,
+        btnRigSplitOff,
+        radioBtnRigkHz,
+        radioBtnRigHz,
+        // Added after the design's own order, which stays as it was.
+        comboBoxRigChannel,
+        btnRigChannelSkipped,
     };
     for (std::size_t i = 1; i < std::size(tab_order); ++i) {
         setTabOrder(const_cast<QWidget*>(tab_order[i - 1]), const_cast<QWidget*>(tab_order[i]));
@@ -433,12 +525,14 @@ void MyForm1::nameForAccessibility() {
         {label5, comboBoxBaudRate, windowText(QT_TRANSLATE_NOOP("MyForm1", "Baud rate"))},
         {label1, txtRigFreq, windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency"))},
         {lblComStatus, textBox1, windowText(QT_TRANSLATE_NOOP("MyForm1", "COM status"))},
+        {lblRigChannel, comboBoxRigChannel, windowText(QT_TRANSLATE_NOOP("MyForm1", "Channel"))},
     };
     for (const auto& [caption, field, name] : captions) {
         caption->setBuddy(field);
         caption->setAccessibleName(name);
         field->setAccessibleName(name);
-        if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->setAccessibleName(name);
+        auto* box = qobject_cast<QComboBox*>(field);
+        if (box && box->lineEdit()) box->lineEdit()->setAccessibleName(name);
     }
     radioBtnRigkHz->setAccessibleDescription(
         windowText(QT_TRANSLATE_NOOP("MyForm1", "Frequency in kilohertz")));
@@ -475,6 +569,89 @@ void MyForm1::aboutToolStripMenuItem_Click() {
 }
 
 void MyForm1::timer1_Tick() {}
+
+void MyForm1::openChannelsToolStripMenuItem_Click() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, windowText(QT_TRANSLATE_NOOP("MyForm1", "Open channels")), QString(),
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Channel lists (*.csv);;All files (*)")));
+    if (!path.isEmpty()) openChannels(path);
+}
+
+void MyForm1::openChannels(const QString& path) {
+    const int load = ++channel_loads_;
+    auto loaded = std::make_shared<LoadedChannels>();
+    QThread* const window_thread = thread();
+    // The thread captures nothing of the window: it may end after a newer list took its place.
+    QThread* loader = QThread::create([loaded, path, window_thread] {
+        loaded->load = panel::loadChannelFile(path);
+        loaded->model = channelModel(loaded->load, window_thread);
+    });
+    loader->setParent(this);
+    channel_loader_ = loader;
+    connect(loader, &QThread::finished, this, [this, loader, loaded, load] {
+        if (channel_loader_ == loader) channel_loader_ = nullptr;
+        loader->deleteLater();
+        // An older opening's list gives way to the newer one.
+        if (load == channel_loads_) panel_.runHandler([&] { showChannels(loaded); });
+    });
+    panel_.report(
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Reading %1…")).arg(QFileInfo(path).fileName()));
+    loader->start();
+}
+
+bool MyForm1::channelsLoading() const { return channel_loader_ != nullptr; }
+
+void MyForm1::showChannels(const std::shared_ptr<LoadedChannels>& loaded) {
+    panel_.report(loaded->load.summary);
+    // A file that is no list leaves the list shown as it was.
+    if (!loaded->load.list) return;
+    // Owned by the box, which frees the list before when it takes this one.
+    QStandardItemModel* const model = loaded->model.release();
+    model->setParent(comboBoxRigChannel);
+    // Made when the first list comes, not with the window: the list view is not needed before.
+    if (auto* view = qobject_cast<QListView*>(comboBoxRigChannel->view())) {
+        view->setUniformItemSizes(true);
+    }
+    comboBoxRigChannel->setModel(model);
+    comboBoxRigChannel->setCurrentIndex(-1);
+    channels_ = loaded;
+    comboBoxRigChannel->setToolTip(loaded->load.file_name);
+    btnRigChannelSkipped->setEnabled(!loaded->load.skipped.isEmpty());
+}
+
+void MyForm1::comboBoxRigChannel_Activated(int index) {
+    if (!channels_ || index < 0) return;
+    const int row = comboBoxRigChannel->itemData(index, Qt::UserRole).toInt();
+    const channels::Channel& channel =
+        channels_->load.list->channels.at(static_cast<std::size_t>(row));
+    // Such an entry cannot be chosen; should one come here all the same, nothing is sent.
+    if (!channel.recallable()) {
+        panel_.report(panel::refusalText(channel.refusal));
+        return;
+    }
+    const QString name =
+        channel.name.empty() ? panel::channelLabel(channel) : QString::fromUtf8(channel.name);
+    const panel::Panel::ChannelPick shown =
+        panel_.pickChannel(channel.settings, name, frequencyUnit());
+    txtRigFreq->setText(shown.frequency_text);
+    (shown.unit == cat::FrequencyUnit::kHz ? radioBtnRigkHz : radioBtnRigHz)->setChecked(true);
+}
+
+void MyForm1::btnRigChannelSkipped_Click() {
+    if (!channels_) return;
+    const QStringList& skipped = channels_->load.skipped;
+    // The first rows in the box, every one of them behind "Show Details".
+    constexpr qsizetype kShown = 20;
+    QMessageBox box(QMessageBox::NoIcon, windowText(QT_TRANSLATE_NOOP("MyForm1", "Skipped rows")),
+                    windowText(QT_TRANSLATE_NOOP("MyForm1", "Rows of %1 that were skipped: %2"))
+                        .arg(channels_->load.file_name)
+                        .arg(skipped.size()),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(skipped.mid(0, kShown).join(QLatin1Char('\n')));
+    if (skipped.size() > kShown) box.setDetailedText(skipped.join(QLatin1Char('\n')));
+    box.exec();
+}
 
 void MyForm1::findPorts() {
     // The list is read when the operator opens it (and again at every opening), not here: the

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,8 @@ PanelDriver::Reply PanelDriver::run(const std::string& line) {
     if (command == QLatin1String("press")) return press(name);
     if (command == QLatin1String("text")) return read(name);
     if (command == QLatin1String("wait")) return wait(rest.trimmed());
+    if (command == QLatin1String("channels")) return channels(rest.trimmed());
+    if (command == QLatin1String("choose")) return choose(name, argument.trimmed());
     if (command == QLatin1String("screenshot")) return screenshot(rest.trimmed());
     if (command == QLatin1String("quit")) return {true, {}, true};
     return {false, QStringLiteral("unknown command: %1").arg(command)};
@@ -96,6 +99,7 @@ PanelDriver::Reply PanelDriver::read(const QString& name) {
     if (auto* edit = editOf(widget)) return {true, edit->text()};
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return {true, box->toPlainText()};
     if (auto* label = qobject_cast<QLabel*>(widget)) return {true, label->text()};
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return {true, combo->currentText()};
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return {true, button->text()};
     if (auto* bar = qobject_cast<QProgressBar*>(widget))
         return {true, QString::number(bar->value())};
@@ -110,6 +114,35 @@ PanelDriver::Reply PanelDriver::wait(const QString& ms) {
     }
     QTest::qWait(wait_ms);
     return {true, {}};
+}
+
+PanelDriver::Reply PanelDriver::channels(const QString& path) {
+    if (path.isEmpty()) return {false, QStringLiteral("channels takes a path")};
+    window_.openChannels(path);
+    QElapsedTimer waited;
+    waited.start();
+    while (window_.channelsLoading()) {
+        if (waited.elapsed() > kMaxWaitMs) return {false, QStringLiteral("the list was not read")};
+        QTest::qWait(5);
+    }
+    return {true, statusText()};
+}
+
+PanelDriver::Reply PanelDriver::choose(const QString& name, const QString& entry) {
+    auto* combo = window_.findChild<QComboBox*>(name);
+    if (!combo) return {false, QStringLiteral("no drop-down named %1").arg(name)};
+    bool ok = false;
+    const int index = entry.toInt(&ok);
+    if (!ok || index < 0 || index >= combo->count()) {
+        return {false, QStringLiteral("%1 has no entry %2").arg(name, entry)};
+    }
+    if (!(combo->model()->flags(combo->model()->index(index, 0)) & Qt::ItemIsEnabled)) {
+        return {false, QStringLiteral("entry %1 of %2 cannot be chosen").arg(entry, name)};
+    }
+    // What a click in the open list does: the entry becomes current and is activated.
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return {true, statusText()};
 }
 
 PanelDriver::Reply PanelDriver::screenshot(const QString& path) {

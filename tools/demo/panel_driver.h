@@ -16,6 +16,9 @@ class MyForm1;
 //                    keys, the rest as an input method commits it
 //   press NAME       click the button or radio button NAME
 //   text NAME        read the text of the control NAME
+//   channels PATH    open the channel list PATH as File > Open channels… does once the file is
+//                    chosen, and wait until it is read (the status box's text)
+//   choose NAME N    pick entry N (from 0) of the drop-down NAME, as a click in its list does
 //   wait MS          let MS milliseconds pass with the window running (at most 60000)
 //   screenshot PATH  save the window as a PNG image at PATH
 //   quit             end
@@ -39,6 +42,8 @@ private:
     Reply press(const QString& name);
     Reply read(const QString& name);
     Reply wait(const QString& ms);
+    Reply channels(const QString& path);
+    Reply choose(const QString& name, const QString& entry);
     Reply screenshot(const QString& path);
     QString statusText();
 

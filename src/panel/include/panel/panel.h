@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "cat/channel_frames.h"
 #include "cat/commands.h"
 #include "cat/frequency_entry.h"
 #include "line/port.h"
@@ -50,6 +52,13 @@ QString translated(const char* source);
 // one. A button pressed meanwhile first sends the waiting frequency (it came first: a VFO A/B
 // after tuning must not carry the tuning over to the other VFO), then its own frame; Set sends
 // a newer frequency itself, so the waiting one is dropped. Close drops it too.
+//
+// A channel's pick is several frames (cat::channel_frames()), each waiting here for its turn in
+// the same way, so that a pick never holds the window. A newer pick replaces the frames of an
+// older one still waiting: the radio ends on the newest pick whole. A button, Set or a tuning
+// step while a pick's frames wait is newer than the pick: the rest of the pick is dropped, the
+// status box says what was and was not sent, and the press goes at once. A failed frame stops
+// its pick the same way, with the failure's text.
 class Panel {
 public:
     // Where the panel shows its state: called at every write of the status box and every setting
@@ -96,11 +105,29 @@ public:
     // Whether a tuning step's frame waits for its turn.
     bool frequencyWaiting() const { return waiting_frame_.has_value(); }
 
+    // A pick in the channel box: with the port open, the channel's frames go to the radio as the
+    // class comment says; with it closed nothing goes and the status box says that only the
+    // frequency box was set. Either way the frequency box is to show what is returned: the
+    // channel's frequency as Set would take it, in `unit` where that holds it exactly (the unit
+    // to select is returned beside it). `name` is the channel's, for the status texts.
+    struct ChannelPick {
+        QString frequency_text;
+        cat::FrequencyUnit unit;
+    };
+    ChannelPick pickChannel(const cat::ChannelSettings& channel, const QString& name,
+                            cat::FrequencyUnit unit);
+    // Whether frames of a pick wait for their turn.
+    bool pickWaiting() const { return pick_.has_value(); }
+
     // Runs a command button's handler, or any other handler: a failure that escapes it becomes a
     // status text ("Internal error: ..."), standing as a command's failure does for a command;
     // nothing escapes.
     void runCommand(const std::function<void()>& handler);
     void runHandler(const std::function<void()>& handler);
+
+    // A text of the window's own for the status box (a channel list read, or why not); it stands
+    // as a port's text does.
+    void report(const QString& text) { setStatus(text); }
 
     // The status box now holds `text`. Calls with the text the panel has just written are
     // ignored, so that the window may pass on every change the box reports.
@@ -116,6 +143,10 @@ private:
     void tune(const cat::Frame& frame);
     void sendWaitingFrame();
     void dropWaitingFrame();
+    void sendDue();
+    void armAlarm(platform::FramePacer::Clock::duration wait);
+    void sendNextPickFrame();
+    void endPick();
     void frequencyRefused(cat::TypedFrequency::Status status, cat::FrequencyUnit unit);
     void commandFailed(const QString& text);
     void commandWentOut();
@@ -132,6 +163,13 @@ private:
     std::unique_ptr<Alarm> alarm_;
     // The tuning step's frame that waits for its turn; at most one, always the newest.
     std::optional<cat::Frame> waiting_frame_;
+    // The pick whose frames wait, from `next` on; at most one, always the newest.
+    struct PickInFlight {
+        QString name;
+        std::vector<cat::ChannelFrame> frames;
+        std::size_t next = 0;
+    };
+    std::optional<PickInFlight> pick_;
 };
 
 }  // namespace panel

@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <span>
 
 #include "cat/commands.h"
@@ -23,6 +25,8 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QStandardItemModel;
+class QThread;
 class QTimer;
 
 namespace Project4 {
@@ -82,6 +86,14 @@ public:
     };
     static std::span<const CommandButton> commandButtons();
 
+    // Opens the channel list at `path` as File > Open channels… does once a file is chosen: read
+    // on a thread of its own, so that the window goes on working meanwhile; the channel box
+    // then lists it and the status box says how it went. A list opened while another is read
+    // takes the other's place.
+    void openChannels(const QString& path);
+    // Whether a channel list is being read.
+    bool channelsLoading() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,6 +103,7 @@ private:
 
     void exitToolStripMenuItem_Click();
     void aboutToolStripMenuItem_Click();
+    void openChannelsToolStripMenuItem_Click();
     void timer1_Tick();
 
     void btnOpenComPort_Click();
@@ -106,6 +119,12 @@ private:
     void btnRigVfoAB_Click();
     void btnRigSplitOn_Click();
     void btnRigSplitOff_Click();
+    void comboBoxRigChannel_Activated(int index);
+    void btnRigChannelSkipped_Click();
+
+    // Shows a list read on the loader's thread.
+    struct LoadedChannels;
+    void showChannels(const std::shared_ptr<LoadedChannels>& loaded);
 
     // The unit the frequency box is read in, as the unit buttons say.
     cat::FrequencyUnit frequencyUnit() const;
@@ -141,6 +160,7 @@ private:
     QMenu* fileToolStripMenuItem = nullptr;
     QAction* exitToolStripMenuItem = nullptr;
     QAction* aboutToolStripMenuItem = nullptr;
+    QAction* openChannelsToolStripMenuItem = nullptr;
     // Scrolls the controls when the window is smaller than they need; the menu bar stays put.
     QScrollArea* clientArea = nullptr;
     QWidget* clientPanel = nullptr;
@@ -172,6 +192,15 @@ private:
     QPushButton* btnRigSplitOff = nullptr;
     QRadioButton* radioBtnRigkHz = nullptr;
     QRadioButton* radioBtnRigHz = nullptr;
+    QLabel* lblRigChannel = nullptr;
+    QComboBox* comboBoxRigChannel = nullptr;
+    QPushButton* btnRigChannelSkipped = nullptr;
+
+    // The list the channel box shows, and the rows its file had to skip.
+    std::shared_ptr<LoadedChannels> channels_;
+    // The thread reading a list, while it reads; and which opening it reads for.
+    QThread* channel_loader_ = nullptr;
+    int channel_loads_ = 0;
 };
 
 }  // namespace Project4
