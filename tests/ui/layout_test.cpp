@@ -76,6 +76,10 @@ const Placed kControls[] = {
     {"btnRigSplitOff", "Split OFF", 202, 293, 80, 30},
     {"radioBtnRigkHz", "kHz", 236, 102, 44, 17},
     {"radioBtnRigHz", "Hz", 236, 119, 38, 17},
+    // The channel box, in the free row between the frequency and the mode buttons.
+    {"lblRigChannel", "Channel:", 27, 140, 60, 13},
+    {"comboBoxRigChannel", "", 30, 156, 340, 21},
+    {"btnRigChannelSkipped", nullptr, 374, 155, 80, 23},
 };
 const Placed kMenuBar{"menuStrip1", nullptr, 0, 0, 834, 24};
 
@@ -95,10 +99,27 @@ std::optional<double> ownFontPoints(const char* name) {
 
 // Tab goes through these in this order, then back to the first.
 const char* const kTabOrder[] = {
-    "comboBox1",     "btnOpenComPort",   "btnCloseComPort", "btnRigModeCw", "btnRigModeUsb",
-    "btnRigModeLsb", "btnRigModeFm",     "btnRigModeDig",   "txtRigFreq",   "btnRigSetFreq",
-    "textBox1",      "comboBoxBaudRate", "btnRigLock",      "btnRigUnlock", "btnRigVfoAB",
-    "btnRigSplitOn", "btnRigSplitOff",   "radioBtnRigkHz",
+    "comboBox1",
+    "btnOpenComPort",
+    "btnCloseComPort",
+    "btnRigModeCw",
+    "btnRigModeUsb",
+    "btnRigModeLsb",
+    "btnRigModeFm",
+    "btnRigModeDig",
+    "txtRigFreq",
+    "btnRigSetFreq",
+    "textBox1",
+    "comboBoxBaudRate",
+    "btnRigLock",
+    "btnRigUnlock",
+    "btnRigVfoAB",
+    "btnRigSplitOn",
+    "btnRigSplitOff",
+    "radioBtnRigkHz",
+    // The channel box comes after the design's own order (its Skipped… button is a stop once
+    // a list has skipped rows).
+    "comboBoxRigChannel",
 };
 
 const QColor kLightSteelBlue(176, 196, 222);
@@ -347,14 +368,16 @@ TEST_F(WindowLayout, MenusHoldFileExitAndAboutAsPlainCommands) {
     auto* file = control<QMenu>("fileToolStripMenuItem");
     auto* exit = control<QAction>("exitToolStripMenuItem");
     auto* about = control<QAction>("aboutToolStripMenuItem");
-    ASSERT_TRUE(bar && file && exit && about);
+    auto* channels = control<QAction>("openChannelsToolStripMenuItem");
+    ASSERT_TRUE(bar && file && exit && about && channels);
     EXPECT_FALSE(bar->isNativeMenuBar());
     ASSERT_EQ(bar->actions().size(), 2);
     EXPECT_EQ(bar->actions()[0], file->menuAction());
     EXPECT_EQ(bar->actions()[1], about);
-    EXPECT_EQ(file->actions(), QList<QAction*>{exit});
+    EXPECT_EQ(file->actions(), (QList<QAction*>{channels, exit}));
+    EXPECT_EQ(channels->text(), "Open channels…");
     EXPECT_EQ(about->menu(), nullptr) << "About has no drop-down";
-    for (QAction* item : {file->menuAction(), exit, about}) {
+    for (QAction* item : {file->menuAction(), channels, exit, about}) {
         EXPECT_FALSE(item->text().contains(QLatin1Char('&'))) << "no access key";
         EXPECT_TRUE(item->shortcut().isEmpty());
         EXPECT_TRUE(item->icon().isNull());
@@ -416,7 +439,7 @@ TEST_F(WindowLayout, FocusStartsInThePortBoxAndTabFollowsTheDesign) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focused(), control("radioBtnRigHz"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), control("comboBox1"));
+    EXPECT_EQ(focused(), control("comboBoxRigChannel"));
 }
 
 TEST_F(WindowLayout, UnitButtonsAreOnePair) {

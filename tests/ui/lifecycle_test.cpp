@@ -157,11 +157,12 @@ TEST_F(MenuTest, AboutShowsItsNineLinesAtOnceAndChangesNothing) {
     EXPECT_EQ(pty->read(5).size(), 5u) << "the port stayed open";
 }
 
-TEST_F(MenuTest, FileDropsDownToExitAlone) {
+TEST_F(MenuTest, FileDropsDownToOpenChannelsAndExit) {
     clickBar(fileMenu()->menuAction());
     QTRY_VERIFY_WITH_TIMEOUT(fileMenu()->isVisible(), 2000);
-    EXPECT_EQ(fileMenu()->actions().size(), 1);
-    EXPECT_EQ(fileMenu()->actions().value(0)->text(), "Exit");
+    EXPECT_EQ(fileMenu()->actions().size(), 2);
+    EXPECT_EQ(fileMenu()->actions().value(0)->text(), "Open channels…");
+    EXPECT_EQ(fileMenu()->actions().value(1)->text(), "Exit");
     QTest::keyClick(fileMenu(), Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
 }

@@ -12,16 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "paced_panel.h"
 #include "panel/panel.h"
 #include "pty/pseudo_terminal.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using cat::FrequencyUnit;
 using panel::FrequencyStep;
 using std::chrono::milliseconds;
 using Status = FrequencyStep::Status;
+using paced::Bytes;
 
 constexpr int kLeftOfCursor = -1;
 
@@ -118,89 +119,15 @@ TEST(Steps, PlaceOfADigitByIndexOrCursor) {
 
 // --- The road of the steps' frames, time passed in --------------------------------------------
 
-using Clock = platform::FramePacer::Clock;
-
-// The test's clock, the alarm that rings by it, and the frames' starts as the pacer took them.
-struct FakeTime {
-    Clock::time_point now{};
-    std::vector<int> starts_ms;
-
-    int ms() const {
-        return static_cast<int>(
-            std::chrono::duration_cast<milliseconds>(now.time_since_epoch()).count());
-    }
-    platform::FramePacer pacer() {
-        return platform::FramePacer(
-            [this](std::uint8_t opcode) {
-                starts_ms.push_back(ms());  // called as the frame starts
-                return platform::FramePacer::chart()(opcode);
-            },
-            [this] { return now; }, [this](Clock::duration d) { now += d; });
-    }
-};
-
-struct FakeAlarm : panel::Alarm {
-    explicit FakeAlarm(FakeTime& time) : time(time) {}
-    void start(milliseconds after, std::function<void()> ring_then) override {
-        due = time.now + after;
-        ring = std::move(ring_then);
-    }
-    void stop() override {
-        due.reset();
-        ring = nullptr;
-    }
-    FakeTime& time;
-    std::optional<Clock::time_point> due;
-    std::function<void()> ring;
-};
-
-struct Tuning {
-    Tuning() {
-        auto owned = std::make_unique<FakeAlarm>(time);
-        alarm = owned.get();
-        panel = std::make_unique<panel::Panel>(
-            port, panel::Panel::View{[this](const QString& text) { box = text; }, {}},
-            std::move(owned));
-    }
-
-    void open() { panel->open(QString::fromStdString(pty.slavePath()), QStringLiteral("4800")); }
+struct Tuning : paced::PacedPanel {
     // Up at the frequency box's last digit, as the operator presses it.
     void up() {
         const FrequencyStep step =
             panel->stepFrequency(frequency, static_cast<int>(frequency.size()), 0, 1, kHz);
         frequency = step.text;
     }
-    // Lets the time run to `ms`, ringing the alarm when it is due on the way.
-    void runTo(int ms) {
-        const Clock::time_point to = Clock::time_point{} + milliseconds(ms);
-        while (alarm->due && *alarm->due <= to) {
-            time.now = std::max(time.now, *alarm->due);
-            auto ring = std::move(alarm->ring);
-            alarm->stop();
-            ring();
-        }
-        time.now = std::max(time.now, to);
-    }
-    // Each frame on the line with the time it started.
-    std::vector<std::pair<int, Bytes>> frames() {
-        const Bytes line = pty.drain();
-        std::vector<std::pair<int, Bytes>> got;
-        for (std::size_t at = 0; at + 5 <= line.size(); at += 5) {
-            const std::size_t n = at / 5;
-            got.emplace_back(n < time.starts_ms.size() ? time.starts_ms[n] : -1,
-                             Bytes(line.begin() + static_cast<std::ptrdiff_t>(at),
-                                   line.begin() + static_cast<std::ptrdiff_t>(at + 5)));
-        }
-        return got;
-    }
 
-    FakeTime time;
-    pty::PseudoTerminal pty;
-    platform::Port port{time.pacer()};
-    FakeAlarm* alarm = nullptr;
-    QString box;
     QString frequency = QStringLiteral("145725");
-    std::unique_ptr<panel::Panel> panel;
 };
 
 struct Event {
