@@ -396,7 +396,21 @@ INSTANTIATE_TEST_SUITE_P(
                            2,
                            "tessaly: --dtr takes on or off, not 'yes' (see tessaly --help)\n"},
         ControlLineOptions{{"--rts=ON"}, 2, "tessaly: --rts takes on or off, not 'ON'"},
-        ControlLineOptions{{"--rts"}, 2, "tessaly: --rts takes on or off, not ''"}));
+        ControlLineOptions{{"--rts"}, 2, "tessaly: --rts takes on or off, not ''"},
+        ControlLineOptions{{"--channels", "list.csv"}, 1, "tessaly: no display found"},
+        ControlLineOptions{{"--channels=list.csv"}, 1, "tessaly: no display found"},
+        ControlLineOptions{
+            {"--channels"},
+            2,
+            "tessaly: --channels takes a file name: --channels FILE (see tessaly --help)\n"}));
+
+TEST_F(Program, HelpNamesTheChannelListOption) {
+    start({QStringLiteral("--help")}, withoutDisplay());
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("\n  --channels FILE  open the channel list FILE")))
+        << out.toStdString();
+}
 
 TEST_F(Program, CommandLineChangesNothing) {
     QProcessEnvironment env = withoutDisplay();
