@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Channels</name>
+    <message>
+        <source>receive only</source>
+        <extracomment>Beside a channel of the list that is for listening only (CHIRP&apos;s duplex &quot;off&quot;).</extracomment>
+        <translation>nur Empfang</translation>
+    </message>
+    <message>
+        <source>The radio cannot be set to the mode &apos;%1&apos; over CAT</source>
+        <translation>Das Funkgerät lässt sich über CAT nicht auf die Betriebsart „%1“ stellen</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not one of the radio&apos;s 50 CTCSS tones</source>
+        <translation>%1 Hz ist keiner der 50 CTCSS-Töne des Funkgeräts</translation>
+    </message>
+    <message>
+        <source>DCS %1 is not one of the radio&apos;s 104 DCS codes</source>
+        <translation>DCS %1 ist keiner der 104 DCS-Codes des Funkgeräts</translation>
+    </message>
+    <message>
+        <source>Reversed tone or DCS polarity (%1): the radio has none</source>
+        <translation>Umgekehrter Ton oder umgekehrte DCS-Polarität (%1): das Funkgerät kennt sie nicht</translation>
+    </message>
+    <message>
+        <source>Cross tone: the radio keeps one tone or code for both ways</source>
+        <translation>Kreuzton: das Funkgerät hat einen Ton oder Code für beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Odd split: the radio takes only a repeater shift over CAT</source>
+        <translation>Beliebiger Split: das Funkgerät nimmt über CAT nur eine Relaisablage an</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s bands (%2)</source>
+        <translation>%1 MHz liegt außerhalb der Bänder des Funkgeräts (%2)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is in the broadcast band, where the radio takes wide FM only</source>
+        <translation>%1 MHz liegt im Rundfunkband, wo das Funkgerät nur Breitband-FM nimmt</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s 10 Hz steps</source>
+        <translation>%1 Hz liegt nicht im 10-Hz-Raster des Funkgeräts</translation>
+    </message>
+    <message>
+        <source>An offset of %1 Hz is not in 10 Hz steps below 1000 MHz</source>
+        <translation>Eine Ablage von %1 Hz liegt nicht im 10-Hz-Raster unter 1000 MHz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency</source>
+        <translation>„%1“ ist keine Frequenz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an offset</source>
+        <translation>„%1“ ist keine Ablage</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone</source>
+        <translation>„%1“ ist kein Ton</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a DCS code</source>
+        <translation>„%1“ ist kein DCS-Code</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duplex (+, -, split, off or empty)</source>
+        <translation>„%1“ ist kein Duplex (+, -, split, off oder leer)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone mode (Tone, TSQL, DTCS, Cross or empty)</source>
+        <translation>„%1“ ist keine Tonart (Tone, TSQL, DTCS, Cross oder leer)</translation>
+    </message>
+    <message>
+        <source>too few fields (%1)</source>
+        <translation>zu wenige Felder (%1)</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>repeater shift</source>
+        <translation>Relaisablage</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>Ablagebetrag</translation>
+    </message>
+    <message>
+        <source>tone mode</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <source>CTCSS tone</source>
+        <translation>CTCSS-Ton</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>DCS-Code</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a list may be</source>
+        <translation>%1 ist größer als %2 MiB, die Höchstgröße einer Liste</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not a text file</source>
+        <translation>%1 Zeile %2: keine Textdatei</translation>
+    </message>
+    <message>
+        <source>%1 line %2: neither a CHIRP CSV header nor a gqrx bookmarks file</source>
+        <translation>%1 Zeile %2: weder eine CHIRP-CSV-Kopfzeile noch eine gqrx-Lesezeichendatei</translation>
+    </message>
+    <message>
+        <source>%1 line %2: CHIRP&apos;s header has no Frequency column</source>
+        <translation>%1 Zeile %2: der CHIRP-Kopfzeile fehlt die Spalte Frequency</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>channels read: %1</source>
+        <translation>Kanäle gelesen: %1</translation>
+    </message>
+    <message>
+        <source>rows skipped: %1</source>
+        <translation>Zeilen ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>only the first %1 rows were read</source>
+        <translation>nur die ersten %1 Zeilen wurden gelesen</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
@@ -340,6 +492,63 @@
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
+    <message>
+        <source>Open channels…</source>
+        <translation>Kanäle öffnen…</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <source>File &gt; Open channels… lists them here</source>
+        <translation>Datei &gt; Kanäle öffnen… listet sie hier auf</translation>
+    </message>
+    <message>
+        <source>Channels from a CHIRP CSV file or gqrx bookmarks: File &gt; Open channels…</source>
+        <translation>Kanäle aus einer CHIRP-CSV-Datei oder aus gqrx-Lesezeichen: Datei &gt; Kanäle öffnen…</translation>
+    </message>
+    <message>
+        <source>Picking a channel sends its mode, frequency, repeater shift and tone</source>
+        <translation>Die Wahl eines Kanals sendet Betriebsart, Frequenz, Relaisablage und Ton</translation>
+    </message>
+    <message>
+        <source>Skipped…</source>
+        <extracomment>Lists the rows of the channel file that could not be read. Must fit 72 pixels at 8.25 points, as Set does.</extracomment>
+        <translation>Fehler…</translation>
+    </message>
+    <message>
+        <source>The rows of the channel file that were skipped</source>
+        <translation>Die Zeilen der Kanaldatei, die ausgelassen wurden</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Open channels</source>
+        <translation>Kanäle öffnen</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Ausgelassene Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows of %1 that were skipped: %2</source>
+        <translation>Ausgelassene Zeilen in %1: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>Kanallisten (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -411,6 +620,22 @@
     <message>
         <source>Internal error</source>
         <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>%1: %2; sent: %3; not sent: %4</source>
+        <translation>%1: %2; gesendet: %3; nicht gesendet: %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Port Not Opened: only the frequency box was set (%1)</source>
+        <translation>Port nicht geöffnet: nur das Frequenzfeld wurde gesetzt (%1)</translation>
+    </message>
+    <message>
+        <source>stopped by a newer command</source>
+        <translation>durch einen neueren Befehl abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -570,6 +795,20 @@ Argumente werden nicht beachtet.
                    rfc2217://-Namen.
   --help           diesen Text zeigen und beenden
   --version        die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a file name: %2 FILE</source>
+        <translation>%1 verlangt einen Dateinamen: %2 DATEI</translation>
+    </message>
+    <message>
+        <source>  --channels FILE  open the channel list FILE at the start, as File &gt; Open
+                   channels does: a CSV file exported by CHIRP, or gqrx&apos;s
+                   bookmarks.csv
+</source>
+        <translation>  --channels FILE  die Kanalliste FILE beim Start öffnen, wie Datei &gt; Kanäle
+                   öffnen: eine von CHIRP exportierte CSV-Datei oder die
+                   bookmarks.csv von gqrx
 </translation>
     </message>
 </context>

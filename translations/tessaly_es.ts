@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Channels</name>
+    <message>
+        <source>receive only</source>
+        <extracomment>Beside a channel of the list that is for listening only (CHIRP&apos;s duplex &quot;off&quot;).</extracomment>
+        <translation>solo recepción</translation>
+    </message>
+    <message>
+        <source>The radio cannot be set to the mode &apos;%1&apos; over CAT</source>
+        <translation>La radio no puede ponerse en el modo «%1» por CAT</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not one of the radio&apos;s 50 CTCSS tones</source>
+        <translation>%1 Hz no es uno de los 50 tonos CTCSS de la radio</translation>
+    </message>
+    <message>
+        <source>DCS %1 is not one of the radio&apos;s 104 DCS codes</source>
+        <translation>DCS %1 no es uno de los 104 códigos DCS de la radio</translation>
+    </message>
+    <message>
+        <source>Reversed tone or DCS polarity (%1): the radio has none</source>
+        <translation>Tono invertido o polaridad DCS invertida (%1): la radio no la tiene</translation>
+    </message>
+    <message>
+        <source>Cross tone: the radio keeps one tone or code for both ways</source>
+        <translation>Tono cruzado: la radio guarda un solo tono o código para ambos sentidos</translation>
+    </message>
+    <message>
+        <source>Odd split: the radio takes only a repeater shift over CAT</source>
+        <translation>Split libre: la radio solo acepta un desplazamiento de repetidor por CAT</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s bands (%2)</source>
+        <translation>%1 MHz está fuera de las bandas de la radio (%2)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is in the broadcast band, where the radio takes wide FM only</source>
+        <translation>%1 MHz está en la banda de radiodifusión, donde la radio solo admite FM ancha</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s 10 Hz steps</source>
+        <translation>%1 Hz no está en los pasos de 10 Hz de la radio</translation>
+    </message>
+    <message>
+        <source>An offset of %1 Hz is not in 10 Hz steps below 1000 MHz</source>
+        <translation>Un desplazamiento de %1 Hz no está en pasos de 10 Hz por debajo de 1000 MHz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency</source>
+        <translation>«%1» no es una frecuencia</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an offset</source>
+        <translation>«%1» no es un desplazamiento</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone</source>
+        <translation>«%1» no es un tono</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a DCS code</source>
+        <translation>«%1» no es un código DCS</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duplex (+, -, split, off or empty)</source>
+        <translation>«%1» no es un dúplex (+, -, split, off o vacío)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone mode (Tone, TSQL, DTCS, Cross or empty)</source>
+        <translation>«%1» no es un modo de tono (Tone, TSQL, DTCS, Cross o vacío)</translation>
+    </message>
+    <message>
+        <source>too few fields (%1)</source>
+        <translation>muy pocos campos (%1)</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frecuencia</translation>
+    </message>
+    <message>
+        <source>repeater shift</source>
+        <translation>desplazamiento del repetidor</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>desplazamiento</translation>
+    </message>
+    <message>
+        <source>tone mode</source>
+        <translation>modo de tono</translation>
+    </message>
+    <message>
+        <source>CTCSS tone</source>
+        <translation>tono CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>código DCS</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a list may be</source>
+        <translation>%1 ocupa más de %2 MiB, el máximo de una lista</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not a text file</source>
+        <translation>%1 línea %2: no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>%1 line %2: neither a CHIRP CSV header nor a gqrx bookmarks file</source>
+        <translation>%1 línea %2: ni una cabecera CSV de CHIRP ni un archivo de marcadores de gqrx</translation>
+    </message>
+    <message>
+        <source>%1 line %2: CHIRP&apos;s header has no Frequency column</source>
+        <translation>%1 línea %2: la cabecera de CHIRP no tiene la columna Frequency</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 línea %2: %3</translation>
+    </message>
+    <message>
+        <source>channels read: %1</source>
+        <translation>canales leídos: %1</translation>
+    </message>
+    <message>
+        <source>rows skipped: %1</source>
+        <translation>filas omitidas: %1</translation>
+    </message>
+    <message>
+        <source>only the first %1 rows were read</source>
+        <translation>solo se leyeron las primeras %1 filas</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
@@ -340,6 +492,63 @@
         <source>closed</source>
         <translation>cerrado</translation>
     </message>
+    <message>
+        <source>Open channels…</source>
+        <translation>Abrir canales…</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal:</translation>
+    </message>
+    <message>
+        <source>File &gt; Open channels… lists them here</source>
+        <translation>Archivo &gt; Abrir canales… los muestra aquí</translation>
+    </message>
+    <message>
+        <source>Channels from a CHIRP CSV file or gqrx bookmarks: File &gt; Open channels…</source>
+        <translation>Canales de un archivo CSV de CHIRP o de marcadores de gqrx: Archivo &gt; Abrir canales…</translation>
+    </message>
+    <message>
+        <source>Picking a channel sends its mode, frequency, repeater shift and tone</source>
+        <translation>Elegir un canal envía su modo, frecuencia, desplazamiento de repetidor y tono</translation>
+    </message>
+    <message>
+        <source>Skipped…</source>
+        <extracomment>Lists the rows of the channel file that could not be read. Must fit 72 pixels at 8.25 points, as Set does.</extracomment>
+        <translation>Omitidas…</translation>
+    </message>
+    <message>
+        <source>The rows of the channel file that were skipped</source>
+        <translation>Las filas del archivo de canales que se omitieron</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Open channels</source>
+        <translation>Abrir canales</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Filas omitidas</translation>
+    </message>
+    <message>
+        <source>Rows of %1 that were skipped: %2</source>
+        <translation>Filas de %1 que se omitieron: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>Listas de canales (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -411,6 +620,22 @@
     <message>
         <source>Internal error</source>
         <translation>Error interno</translation>
+    </message>
+    <message>
+        <source>%1: %2; sent: %3; not sent: %4</source>
+        <translation>%1: %2; enviado: %3; no enviado: %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>Port Not Opened: only the frequency box was set (%1)</source>
+        <translation>Puerto no abierto: solo se rellenó la casilla de frecuencia (%1)</translation>
+    </message>
+    <message>
+        <source>stopped by a newer command</source>
+        <translation>detenido por una orden más reciente</translation>
     </message>
 </context>
 <context>
@@ -569,6 +794,20 @@ pulsa Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
                    rfc2217://.
   --help           muestra este texto y sale
   --version        muestra la versión y sale
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a file name: %2 FILE</source>
+        <translation>%1 necesita un nombre de archivo: %2 ARCHIVO</translation>
+    </message>
+    <message>
+        <source>  --channels FILE  open the channel list FILE at the start, as File &gt; Open
+                   channels does: a CSV file exported by CHIRP, or gqrx&apos;s
+                   bookmarks.csv
+</source>
+        <translation>  --channels FILE  abre al empezar la lista de canales FILE, como Archivo &gt;
+                   Abrir canales: un CSV exportado por CHIRP o el
+                   bookmarks.csv de gqrx
 </translation>
     </message>
 </context>

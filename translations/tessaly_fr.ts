@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Channels</name>
+    <message>
+        <source>receive only</source>
+        <extracomment>Beside a channel of the list that is for listening only (CHIRP&apos;s duplex &quot;off&quot;).</extracomment>
+        <translation>réception seule</translation>
+    </message>
+    <message>
+        <source>The radio cannot be set to the mode &apos;%1&apos; over CAT</source>
+        <translation>La radio ne peut pas être mise dans le mode «&#xa0;%1&#xa0;» par CAT</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not one of the radio&apos;s 50 CTCSS tones</source>
+        <translation>%1 Hz n&apos;est pas l&apos;un des 50 tons CTCSS de la radio</translation>
+    </message>
+    <message>
+        <source>DCS %1 is not one of the radio&apos;s 104 DCS codes</source>
+        <translation>DCS %1 n&apos;est pas l&apos;un des 104 codes DCS de la radio</translation>
+    </message>
+    <message>
+        <source>Reversed tone or DCS polarity (%1): the radio has none</source>
+        <translation>Ton inversé ou polarité DCS inversée (%1)&#xa0;: la radio n&apos;en a pas</translation>
+    </message>
+    <message>
+        <source>Cross tone: the radio keeps one tone or code for both ways</source>
+        <translation>Ton croisé&#xa0;: la radio garde un seul ton ou code pour les deux sens</translation>
+    </message>
+    <message>
+        <source>Odd split: the radio takes only a repeater shift over CAT</source>
+        <translation>Split quelconque&#xa0;: la radio n&apos;accepte par CAT qu&apos;un décalage de relais</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s bands (%2)</source>
+        <translation>%1 MHz est hors des bandes de la radio (%2)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is in the broadcast band, where the radio takes wide FM only</source>
+        <translation>%1 MHz est dans la bande de radiodiffusion, où la radio ne prend que la FM large</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s 10 Hz steps</source>
+        <translation>%1 Hz n&apos;est pas dans les pas de 10 Hz de la radio</translation>
+    </message>
+    <message>
+        <source>An offset of %1 Hz is not in 10 Hz steps below 1000 MHz</source>
+        <translation>Un décalage de %1 Hz n&apos;est pas en pas de 10 Hz sous 1000 MHz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une fréquence</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an offset</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un décalage</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un ton</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a DCS code</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code DCS</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duplex (+, -, split, off or empty)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un duplex (+, -, split, off ou vide)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone mode (Tone, TSQL, DTCS, Cross or empty)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un mode de ton (Tone, TSQL, DTCS, Cross ou vide)</translation>
+    </message>
+    <message>
+        <source>too few fields (%1)</source>
+        <translation>trop peu de champs (%1)</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>fréquence</translation>
+    </message>
+    <message>
+        <source>repeater shift</source>
+        <translation>décalage relais</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>écart</translation>
+    </message>
+    <message>
+        <source>tone mode</source>
+        <translation>mode de ton</translation>
+    </message>
+    <message>
+        <source>CTCSS tone</source>
+        <translation>ton CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>code DCS</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a list may be</source>
+        <translation>%1 dépasse %2 Mio, la taille maximale d&apos;une liste</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not a text file</source>
+        <translation>%1 ligne %2&#xa0;: pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>%1 line %2: neither a CHIRP CSV header nor a gqrx bookmarks file</source>
+        <translation>%1 ligne %2&#xa0;: ni un en-tête CSV de CHIRP ni un fichier de signets de gqrx</translation>
+    </message>
+    <message>
+        <source>%1 line %2: CHIRP&apos;s header has no Frequency column</source>
+        <translation>%1 ligne %2&#xa0;: l&apos;en-tête CHIRP n&apos;a pas de colonne Frequency</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>channels read: %1</source>
+        <translation>canaux lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>rows skipped: %1</source>
+        <translation>lignes ignorées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>only the first %1 rows were read</source>
+        <translation>seules les %1 premières lignes ont été lues</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
@@ -340,6 +492,63 @@
         <source>closed</source>
         <translation>fermé</translation>
     </message>
+    <message>
+        <source>Open channels…</source>
+        <translation>Ouvrir des canaux…</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File &gt; Open channels… lists them here</source>
+        <translation>Fichier &gt; Ouvrir des canaux… les affiche ici</translation>
+    </message>
+    <message>
+        <source>Channels from a CHIRP CSV file or gqrx bookmarks: File &gt; Open channels…</source>
+        <translation>Canaux d&apos;un fichier CSV de CHIRP ou de signets de gqrx&#xa0;: Fichier &gt; Ouvrir des canaux…</translation>
+    </message>
+    <message>
+        <source>Picking a channel sends its mode, frequency, repeater shift and tone</source>
+        <translation>Choisir un canal envoie son mode, sa fréquence, son décalage relais et son ton</translation>
+    </message>
+    <message>
+        <source>Skipped…</source>
+        <extracomment>Lists the rows of the channel file that could not be read. Must fit 72 pixels at 8.25 points, as Set does.</extracomment>
+        <translation>Ignorées…</translation>
+    </message>
+    <message>
+        <source>The rows of the channel file that were skipped</source>
+        <translation>Les lignes du fichier de canaux qui ont été ignorées</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Open channels</source>
+        <translation>Ouvrir des canaux</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Lignes ignorées</translation>
+    </message>
+    <message>
+        <source>Rows of %1 that were skipped: %2</source>
+        <translation>Lignes de %1 ignorées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>Listes de canaux (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -411,6 +620,22 @@
     <message>
         <source>Internal error</source>
         <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>%1: %2; sent: %3; not sent: %4</source>
+        <translation>%1&#xa0;: %2&#xa0;; envoyé&#xa0;: %3&#xa0;; non envoyé&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>Port Not Opened: only the frequency box was set (%1)</source>
+        <translation>Port non ouvert&#xa0;: seul le champ de fréquence a été rempli (%1)</translation>
+    </message>
+    <message>
+        <source>stopped by a newer command</source>
+        <translation>arrêté par une commande plus récente</translation>
     </message>
 </context>
 <context>
@@ -570,6 +795,20 @@ sont ignorés.
                    l&apos;autre bout des noms rfc2217://.
   --help           affiche ce texte et quitte
   --version        affiche la version et quitte
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a file name: %2 FILE</source>
+        <translation>%1 attend un nom de fichier&#xa0;: %2 FICHIER</translation>
+    </message>
+    <message>
+        <source>  --channels FILE  open the channel list FILE at the start, as File &gt; Open
+                   channels does: a CSV file exported by CHIRP, or gqrx&apos;s
+                   bookmarks.csv
+</source>
+        <translation>  --channels FILE  ouvre au démarrage la liste de canaux FILE, comme Fichier &gt;
+                   Ouvrir des canaux&#xa0;: un CSV exporté par CHIRP ou le
+                   bookmarks.csv de gqrx
 </translation>
     </message>
 </context>

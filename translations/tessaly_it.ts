@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Channels</name>
+    <message>
+        <source>receive only</source>
+        <extracomment>Beside a channel of the list that is for listening only (CHIRP&apos;s duplex &quot;off&quot;).</extracomment>
+        <translation>solo ricezione</translation>
+    </message>
+    <message>
+        <source>The radio cannot be set to the mode &apos;%1&apos; over CAT</source>
+        <translation>La radio non può essere impostata sul modo «%1» via CAT</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not one of the radio&apos;s 50 CTCSS tones</source>
+        <translation>%1 Hz non è uno dei 50 toni CTCSS della radio</translation>
+    </message>
+    <message>
+        <source>DCS %1 is not one of the radio&apos;s 104 DCS codes</source>
+        <translation>DCS %1 non è uno dei 104 codici DCS della radio</translation>
+    </message>
+    <message>
+        <source>Reversed tone or DCS polarity (%1): the radio has none</source>
+        <translation>Tono invertito o polarità DCS invertita (%1): la radio non li ha</translation>
+    </message>
+    <message>
+        <source>Cross tone: the radio keeps one tone or code for both ways</source>
+        <translation>Tono incrociato: la radio tiene un solo tono o codice per entrambe le direzioni</translation>
+    </message>
+    <message>
+        <source>Odd split: the radio takes only a repeater shift over CAT</source>
+        <translation>Split libero: la radio accetta via CAT solo uno shift da ponte</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s bands (%2)</source>
+        <translation>%1 MHz è fuori dalle bande della radio (%2)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is in the broadcast band, where the radio takes wide FM only</source>
+        <translation>%1 MHz è nella banda di radiodiffusione, dove la radio accetta solo FM larga</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s 10 Hz steps</source>
+        <translation>%1 Hz non è nei passi di 10 Hz della radio</translation>
+    </message>
+    <message>
+        <source>An offset of %1 Hz is not in 10 Hz steps below 1000 MHz</source>
+        <translation>Uno shift di %1 Hz non è in passi di 10 Hz sotto 1000 MHz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency</source>
+        <translation>«%1» non è una frequenza</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an offset</source>
+        <translation>«%1» non è uno shift</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone</source>
+        <translation>«%1» non è un tono</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a DCS code</source>
+        <translation>«%1» non è un codice DCS</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duplex (+, -, split, off or empty)</source>
+        <translation>«%1» non è un duplex (+, -, split, off o vuoto)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone mode (Tone, TSQL, DTCS, Cross or empty)</source>
+        <translation>«%1» non è un modo tono (Tone, TSQL, DTCS, Cross o vuoto)</translation>
+    </message>
+    <message>
+        <source>too few fields (%1)</source>
+        <translation>troppo pochi campi (%1)</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>più lunga di %1 byte</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo tra virgolette non è chiuso</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequenza</translation>
+    </message>
+    <message>
+        <source>repeater shift</source>
+        <translation>shift del ponte</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>scostamento</translation>
+    </message>
+    <message>
+        <source>tone mode</source>
+        <translation>modo tono</translation>
+    </message>
+    <message>
+        <source>CTCSS tone</source>
+        <translation>tono CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>codice DCS</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a list may be</source>
+        <translation>%1 supera %2 MiB, il massimo per un elenco</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not a text file</source>
+        <translation>%1 riga %2: non è un file di testo</translation>
+    </message>
+    <message>
+        <source>%1 line %2: neither a CHIRP CSV header nor a gqrx bookmarks file</source>
+        <translation>%1 riga %2: né un&apos;intestazione CSV di CHIRP né un file di segnalibri di gqrx</translation>
+    </message>
+    <message>
+        <source>%1 line %2: CHIRP&apos;s header has no Frequency column</source>
+        <translation>%1 riga %2: l&apos;intestazione di CHIRP non ha la colonna Frequency</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 riga %2: %3</translation>
+    </message>
+    <message>
+        <source>channels read: %1</source>
+        <translation>canali letti: %1</translation>
+    </message>
+    <message>
+        <source>rows skipped: %1</source>
+        <translation>righe scartate: %1</translation>
+    </message>
+    <message>
+        <source>only the first %1 rows were read</source>
+        <translation>sono state lette solo le prime %1 righe</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
@@ -340,6 +492,63 @@
         <source>closed</source>
         <translation>chiusa</translation>
     </message>
+    <message>
+        <source>Open channels…</source>
+        <translation>Apri canali…</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>File &gt; Open channels… lists them here</source>
+        <translation>File &gt; Apri canali… li elenca qui</translation>
+    </message>
+    <message>
+        <source>Channels from a CHIRP CSV file or gqrx bookmarks: File &gt; Open channels…</source>
+        <translation>Canali da un file CSV di CHIRP o dai segnalibri di gqrx: File &gt; Apri canali…</translation>
+    </message>
+    <message>
+        <source>Picking a channel sends its mode, frequency, repeater shift and tone</source>
+        <translation>Scegliere un canale invia modo, frequenza, shift del ponte e tono</translation>
+    </message>
+    <message>
+        <source>Skipped…</source>
+        <extracomment>Lists the rows of the channel file that could not be read. Must fit 72 pixels at 8.25 points, as Set does.</extracomment>
+        <translation>Scartate…</translation>
+    </message>
+    <message>
+        <source>The rows of the channel file that were skipped</source>
+        <translation>Le righe del file dei canali che sono state scartate</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Open channels</source>
+        <translation>Apri canali</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Righe scartate</translation>
+    </message>
+    <message>
+        <source>Rows of %1 that were skipped: %2</source>
+        <translation>Righe di %1 scartate: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>Elenchi di canali (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -411,6 +620,22 @@
     <message>
         <source>Internal error</source>
         <translation>Errore interno</translation>
+    </message>
+    <message>
+        <source>%1: %2; sent: %3; not sent: %4</source>
+        <translation>%1: %2; inviato: %3; non inviato: %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>Port Not Opened: only the frequency box was set (%1)</source>
+        <translation>Porta non aperta: è stata impostata solo la casella della frequenza (%1)</translation>
+    </message>
+    <message>
+        <source>stopped by a newer command</source>
+        <translation>interrotto da un comando più recente</translation>
     </message>
 </context>
 <context>
@@ -570,6 +795,20 @@ argomenti sono ignorati.
                    rfc2217://.
   --help           mostra questo testo ed esce
   --version        mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a file name: %2 FILE</source>
+        <translation>%1 richiede un nome di file: %2 FILE</translation>
+    </message>
+    <message>
+        <source>  --channels FILE  open the channel list FILE at the start, as File &gt; Open
+                   channels does: a CSV file exported by CHIRP, or gqrx&apos;s
+                   bookmarks.csv
+</source>
+        <translation>  --channels FILE  apre all&apos;avvio l&apos;elenco di canali FILE, come File &gt; Apri
+                   canali: un CSV esportato da CHIRP o il bookmarks.csv
+                   di gqrx
 </translation>
     </message>
 </context>

@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Channels</name>
+    <message>
+        <source>receive only</source>
+        <extracomment>Beside a channel of the list that is for listening only (CHIRP&apos;s duplex &quot;off&quot;).</extracomment>
+        <translation>受信のみ</translation>
+    </message>
+    <message>
+        <source>The radio cannot be set to the mode &apos;%1&apos; over CAT</source>
+        <translation>CAT では無線機をモード「%1」に設定できません</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not one of the radio&apos;s 50 CTCSS tones</source>
+        <translation>%1 Hz は無線機の 50 種の CTCSS トーンにありません</translation>
+    </message>
+    <message>
+        <source>DCS %1 is not one of the radio&apos;s 104 DCS codes</source>
+        <translation>DCS %1 は無線機の 104 種の DCS コードにありません</translation>
+    </message>
+    <message>
+        <source>Reversed tone or DCS polarity (%1): the radio has none</source>
+        <translation>反転トーンまたは DCS 極性 (%1): 無線機にはありません</translation>
+    </message>
+    <message>
+        <source>Cross tone: the radio keeps one tone or code for both ways</source>
+        <translation>クロストーン: 無線機は送受で 1 つのトーンまたはコードしか持ちません</translation>
+    </message>
+    <message>
+        <source>Odd split: the radio takes only a repeater shift over CAT</source>
+        <translation>任意スプリット: CAT で設定できるのはレピーターシフトだけです</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s bands (%2)</source>
+        <translation>%1 MHz は無線機のバンド外です (%2)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is in the broadcast band, where the radio takes wide FM only</source>
+        <translation>%1 MHz は放送バンドで、無線機はワイド FM しか使えません</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s 10 Hz steps</source>
+        <translation>%1 Hz は無線機の 10 Hz ステップに合いません</translation>
+    </message>
+    <message>
+        <source>An offset of %1 Hz is not in 10 Hz steps below 1000 MHz</source>
+        <translation>%1 Hz のオフセットは 1000 MHz 未満の 10 Hz ステップに合いません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency</source>
+        <translation>「%1」は周波数ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an offset</source>
+        <translation>「%1」はオフセットではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone</source>
+        <translation>「%1」はトーンではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a DCS code</source>
+        <translation>「%1」は DCS コードではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duplex (+, -, split, off or empty)</source>
+        <translation>「%1」は Duplex ではありません (+、-、split、off、空欄)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone mode (Tone, TSQL, DTCS, Cross or empty)</source>
+        <translation>「%1」はトーンモードではありません (Tone、TSQL、DTCS、Cross、空欄)</translation>
+    </message>
+    <message>
+        <source>too few fields (%1)</source>
+        <translation>フィールドが足りません (%1)</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>引用符で囲んだフィールドが閉じていません</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>UTF-8 のテキストではありません</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>repeater shift</source>
+        <translation>レピーターシフト</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>tone mode</source>
+        <translation>トーンモード</translation>
+    </message>
+    <message>
+        <source>CTCSS tone</source>
+        <translation>CTCSS トーン</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>DCS コード</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a list may be</source>
+        <translation>%1 はリストの上限 %2 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not a text file</source>
+        <translation>%1 の %2 行目: テキストファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 line %2: neither a CHIRP CSV header nor a gqrx bookmarks file</source>
+        <translation>%1 の %2 行目: CHIRP の CSV ヘッダーでも gqrx のブックマークファイルでもありません</translation>
+    </message>
+    <message>
+        <source>%1 line %2: CHIRP&apos;s header has no Frequency column</source>
+        <translation>%1 の %2 行目: CHIRP のヘッダーに Frequency 列がありません</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 の %2 行目: %3</translation>
+    </message>
+    <message>
+        <source>channels read: %1</source>
+        <translation>読み込んだチャンネル: %1</translation>
+    </message>
+    <message>
+        <source>rows skipped: %1</source>
+        <translation>スキップした行: %1</translation>
+    </message>
+    <message>
+        <source>only the first %1 rows were read</source>
+        <translation>最初の %1 行だけを読み込みました</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
@@ -339,6 +491,63 @@
         <source>closed</source>
         <translation>閉じています</translation>
     </message>
+    <message>
+        <source>Open channels…</source>
+        <translation>チャンネルを開く…</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>メモリ:</translation>
+    </message>
+    <message>
+        <source>File &gt; Open channels… lists them here</source>
+        <translation>ファイル &gt; チャンネルを開く… でここに一覧表示</translation>
+    </message>
+    <message>
+        <source>Channels from a CHIRP CSV file or gqrx bookmarks: File &gt; Open channels…</source>
+        <translation>CHIRP の CSV ファイルや gqrx のブックマークのチャンネル: ファイル &gt; チャンネルを開く…</translation>
+    </message>
+    <message>
+        <source>Picking a channel sends its mode, frequency, repeater shift and tone</source>
+        <translation>チャンネルを選ぶと、モード、周波数、レピーターシフト、トーンを送ります</translation>
+    </message>
+    <message>
+        <source>Skipped…</source>
+        <extracomment>Lists the rows of the channel file that could not be read. Must fit 72 pixels at 8.25 points, as Set does.</extracomment>
+        <translation>スキップ…</translation>
+    </message>
+    <message>
+        <source>The rows of the channel file that were skipped</source>
+        <translation>チャンネルファイルでスキップした行</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>メモリチャンネル</translation>
+    </message>
+    <message>
+        <source>Open channels</source>
+        <translation>チャンネルを開く</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>スキップした行</translation>
+    </message>
+    <message>
+        <source>Rows of %1 that were skipped: %2</source>
+        <translation>%1 でスキップした行: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>チャンネルリスト (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -410,6 +619,22 @@
     <message>
         <source>Internal error</source>
         <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>%1: %2; sent: %3; not sent: %4</source>
+        <translation>%1: %2。送信済み: %3。未送信: %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Port Not Opened: only the frequency box was set (%1)</source>
+        <translation>ポートが開いていません: 周波数欄だけを設定しました (%1)</translation>
+    </message>
+    <message>
+        <source>stopped by a newer command</source>
+        <translation>新しいコマンドで中断しました</translation>
     </message>
 </context>
 <context>
@@ -566,6 +791,20 @@ Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルで�
                    接続先のポートにも適用されます。
   --help           この説明を表示して終了
   --version        バージョンを表示して終了
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a file name: %2 FILE</source>
+        <translation>%1 にはファイル名が必要です: %2 ファイル</translation>
+    </message>
+    <message>
+        <source>  --channels FILE  open the channel list FILE at the start, as File &gt; Open
+                   channels does: a CSV file exported by CHIRP, or gqrx&apos;s
+                   bookmarks.csv
+</source>
+        <translation>  --channels FILE  起動時にチャンネルリスト FILE を開く (ファイル &gt;
+                   チャンネルを開く と同じ): CHIRP がエクスポートした CSV
+                   ファイル、または gqrx の bookmarks.csv
 </translation>
     </message>
 </context>

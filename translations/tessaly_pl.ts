@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Channels</name>
+    <message>
+        <source>receive only</source>
+        <extracomment>Beside a channel of the list that is for listening only (CHIRP&apos;s duplex &quot;off&quot;).</extracomment>
+        <translation>tylko odbiór</translation>
+    </message>
+    <message>
+        <source>The radio cannot be set to the mode &apos;%1&apos; over CAT</source>
+        <translation>Radia nie da się przez CAT przełączyć na emisję „%1”</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not one of the radio&apos;s 50 CTCSS tones</source>
+        <translation>%1 Hz nie jest jednym z 50 tonów CTCSS radia</translation>
+    </message>
+    <message>
+        <source>DCS %1 is not one of the radio&apos;s 104 DCS codes</source>
+        <translation>DCS %1 nie jest jednym ze 104 kodów DCS radia</translation>
+    </message>
+    <message>
+        <source>Reversed tone or DCS polarity (%1): the radio has none</source>
+        <translation>Odwrócony ton lub polaryzacja DCS (%1): radio tego nie ma</translation>
+    </message>
+    <message>
+        <source>Cross tone: the radio keeps one tone or code for both ways</source>
+        <translation>Ton krzyżowy: radio ma jeden ton lub kod dla obu kierunków</translation>
+    </message>
+    <message>
+        <source>Odd split: the radio takes only a repeater shift over CAT</source>
+        <translation>Dowolny split: radio przyjmuje przez CAT tylko przesunięcie przemiennika</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s bands (%2)</source>
+        <translation>%1 MHz jest poza pasmami radia (%2)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is in the broadcast band, where the radio takes wide FM only</source>
+        <translation>%1 MHz jest w paśmie radiofonicznym, gdzie radio przyjmuje tylko szerokie FM</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s 10 Hz steps</source>
+        <translation>%1 Hz nie mieści się w krokach 10 Hz radia</translation>
+    </message>
+    <message>
+        <source>An offset of %1 Hz is not in 10 Hz steps below 1000 MHz</source>
+        <translation>Przesunięcie %1 Hz nie jest w krokach 10 Hz poniżej 1000 MHz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency</source>
+        <translation>„%1” nie jest częstotliwością</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an offset</source>
+        <translation>„%1” nie jest przesunięciem</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone</source>
+        <translation>„%1” nie jest tonem</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a DCS code</source>
+        <translation>„%1” nie jest kodem DCS</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duplex (+, -, split, off or empty)</source>
+        <translation>„%1” nie jest dupleksem (+, -, split, off lub puste)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tone mode (Tone, TSQL, DTCS, Cross or empty)</source>
+        <translation>„%1” nie jest trybem tonu (Tone, TSQL, DTCS, Cross lub puste)</translation>
+    </message>
+    <message>
+        <source>too few fields (%1)</source>
+        <translation>za mało pól (%1)</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>dłuższy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>pole w cudzysłowie nie jest zamknięte</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>to nie jest tekst UTF-8</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>emisja</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>częstotliwość</translation>
+    </message>
+    <message>
+        <source>repeater shift</source>
+        <translation>kierunek przesunięcia</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>przesunięcie</translation>
+    </message>
+    <message>
+        <source>tone mode</source>
+        <translation>tryb tonu</translation>
+    </message>
+    <message>
+        <source>CTCSS tone</source>
+        <translation>ton CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>kod DCS</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a list may be</source>
+        <translation>%1 jest większy niż %2 MiB, najwięcej, ile może mieć lista</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not a text file</source>
+        <translation>%1 wiersz %2: to nie jest plik tekstowy</translation>
+    </message>
+    <message>
+        <source>%1 line %2: neither a CHIRP CSV header nor a gqrx bookmarks file</source>
+        <translation>%1 wiersz %2: ani nagłówek CSV programu CHIRP, ani plik zakładek gqrx</translation>
+    </message>
+    <message>
+        <source>%1 line %2: CHIRP&apos;s header has no Frequency column</source>
+        <translation>%1 wiersz %2: nagłówek CHIRP nie ma kolumny Frequency</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>channels read: %1</source>
+        <translation>wczytane kanały: %1</translation>
+    </message>
+    <message>
+        <source>rows skipped: %1</source>
+        <translation>pominięte wiersze: %1</translation>
+    </message>
+    <message>
+        <source>only the first %1 rows were read</source>
+        <translation>wczytano tylko pierwsze %1 wierszy</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTuner</name>
     <message>
         <source>Tune: Up/Down step the digit left of the cursor, the mouse wheel the digit under the pointer, Page Up/Page Down 1 MHz. With the port open each step is sent as Set sends it.</source>
@@ -341,6 +493,63 @@
         <source>closed</source>
         <translation>zamknięty</translation>
     </message>
+    <message>
+        <source>Open channels…</source>
+        <translation>Otwórz kanały…</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanał:</translation>
+    </message>
+    <message>
+        <source>File &gt; Open channels… lists them here</source>
+        <translation>Plik &gt; Otwórz kanały… pokaże je tutaj</translation>
+    </message>
+    <message>
+        <source>Channels from a CHIRP CSV file or gqrx bookmarks: File &gt; Open channels…</source>
+        <translation>Kanały z pliku CSV programu CHIRP lub zakładek gqrx: Plik &gt; Otwórz kanały…</translation>
+    </message>
+    <message>
+        <source>Picking a channel sends its mode, frequency, repeater shift and tone</source>
+        <translation>Wybór kanału wysyła jego emisję, częstotliwość, przesunięcie przemiennika i ton</translation>
+    </message>
+    <message>
+        <source>Skipped…</source>
+        <extracomment>Lists the rows of the channel file that could not be read. Must fit 72 pixels at 8.25 points, as Set does.</extracomment>
+        <translation>Pominięte…</translation>
+    </message>
+    <message>
+        <source>The rows of the channel file that were skipped</source>
+        <translation>Wiersze pliku kanałów, które pominięto</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Open channels</source>
+        <translation>Otwórz kanały</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Wczytywanie %1…</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Pominięte wiersze</translation>
+    </message>
+    <message>
+        <source>Rows of %1 that were skipped: %2</source>
+        <translation>Pominięte wiersze pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>Listy kanałów (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -412,6 +621,22 @@
     <message>
         <source>Internal error</source>
         <translation>Błąd wewnętrzny</translation>
+    </message>
+    <message>
+        <source>%1: %2; sent: %3; not sent: %4</source>
+        <translation>%1: %2; wysłano: %3; nie wysłano: %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>Port Not Opened: only the frequency box was set (%1)</source>
+        <translation>Port nie jest otwarty: ustawiono tylko pole częstotliwości (%1)</translation>
+    </message>
+    <message>
+        <source>stopped by a newer command</source>
+        <translation>przerwane nowszym poleceniem</translation>
     </message>
 </context>
 <context>
@@ -570,6 +795,20 @@ i wysyłasz polecenia do radia. Inne argumenty są pomijane.
                    rfc2217://.
   --help           pokaż ten tekst i zakończ
   --version        pokaż wersję i zakończ
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a file name: %2 FILE</source>
+        <translation>%1 wymaga nazwy pliku: %2 PLIK</translation>
+    </message>
+    <message>
+        <source>  --channels FILE  open the channel list FILE at the start, as File &gt; Open
+                   channels does: a CSV file exported by CHIRP, or gqrx&apos;s
+                   bookmarks.csv
+</source>
+        <translation>  --channels FILE  otwórz przy starcie listę kanałów FILE, jak Plik &gt; Otwórz
+                   kanały: plik CSV wyeksportowany z CHIRP albo bookmarks.csv
+                   programu gqrx
 </translation>
     </message>
 </context>

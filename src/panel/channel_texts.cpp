@@ -12,7 +12,7 @@
 namespace panel {
 namespace {
 
-QString tr(const char* source) { return QCoreApplication::translate("Channels", source); }
+QString inChannels(const char* source) { return QCoreApplication::translate("Channels", source); }
 
 QString utf8(const std::string& text) { return QString::fromUtf8(text); }
 
@@ -76,7 +76,7 @@ QString channelLabel(const channels::Channel& channel) {
         }
     }
     //: Beside a channel of the list that is for listening only (CHIRP's duplex "off").
-    if (channel.receive_only) parts << tr(QT_TRANSLATE_NOOP("Channels", "receive only"));
+    if (channel.receive_only) parts << inChannels(QT_TRANSLATE_NOOP("Channels", "receive only"));
     return parts.join(separator);
 }
 
@@ -87,44 +87,48 @@ QString refusalText(const channels::Refusal& refusal) {
         case Why::None:
             return {};
         case Why::Mode:
-            return tr(QT_TRANSLATE_NOOP("Channels",
-                                        "The radio cannot be set to the mode '%1' over CAT"))
+            return inChannels(QT_TRANSLATE_NOOP(
+                                  "Channels", "The radio cannot be set to the mode '%1' over CAT"))
                 .arg(value);
         case Why::CtcssTone:
-            return tr(QT_TRANSLATE_NOOP("Channels",
-                                        "%1 Hz is not one of the radio's 50 CTCSS tones"))
+            return inChannels(QT_TRANSLATE_NOOP("Channels",
+                                                "%1 Hz is not one of the radio's 50 CTCSS tones"))
                 .arg(value);
         case Why::DcsCode:
-            return tr(QT_TRANSLATE_NOOP("Channels",
-                                        "DCS %1 is not one of the radio's 104 DCS codes"))
+            return inChannels(QT_TRANSLATE_NOOP("Channels",
+                                                "DCS %1 is not one of the radio's 104 DCS codes"))
                 .arg(value);
         case Why::ReversedTone:
-            return tr(QT_TRANSLATE_NOOP("Channels",
-                                        "Reversed tone or DCS polarity (%1): the radio has none"))
+            return inChannels(
+                       QT_TRANSLATE_NOOP("Channels",
+                                         "Reversed tone or DCS polarity (%1): the radio has none"))
                 .arg(value);
         case Why::CrossTone:
-            return tr(QT_TRANSLATE_NOOP(
+            return inChannels(QT_TRANSLATE_NOOP(
                 "Channels", "Cross tone: the radio keeps one tone or code for both ways"));
         case Why::OddSplit:
-            return tr(QT_TRANSLATE_NOOP(
+            return inChannels(QT_TRANSLATE_NOOP(
                 "Channels", "Odd split: the radio takes only a repeater shift over CAT"));
         case Why::OutsideBands:
-            return tr(QT_TRANSLATE_NOOP("Channels", "%1 MHz is outside the radio's bands (%2)"))
+            return inChannels(
+                       QT_TRANSLATE_NOOP("Channels", "%1 MHz is outside the radio's bands (%2)"))
                 .arg(megahertz(std::stoull(refusal.value)),
                      QString::fromLatin1(cat::band_list().data(),
                                          static_cast<qsizetype>(cat::band_list().size())));
         case Why::BroadcastBand:
-            return tr(QT_TRANSLATE_NOOP(
-                          "Channels",
-                          "%1 MHz is in the broadcast band, where the radio takes wide FM only"))
+            return inChannels(
+                       QT_TRANSLATE_NOOP(
+                           "Channels",
+                           "%1 MHz is in the broadcast band, where the radio takes wide FM only"))
                 .arg(megahertz(std::stoull(refusal.value)));
         case Why::Not10HzSteps:
-            return tr(QT_TRANSLATE_NOOP("Channels", "%1 Hz is not in the radio's 10 Hz steps"))
+            return inChannels(
+                       QT_TRANSLATE_NOOP("Channels", "%1 Hz is not in the radio's 10 Hz steps"))
                 .arg(value);
         case Why::Offset:
-            return tr(QT_TRANSLATE_NOOP(
-                          "Channels",
-                          "An offset of %1 Hz is not in 10 Hz steps up to 999.9999 MHz"))
+            return inChannels(
+                       QT_TRANSLATE_NOOP("Channels",
+                                         "An offset of %1 Hz is not in 10 Hz steps below 1000 MHz"))
                 .arg(value);
     }
     return {};
@@ -135,29 +139,30 @@ QString problemText(const channels::Problem& problem) {
     const QString value = utf8(problem.value);
     switch (problem.kind) {
         case Kind::NotAFrequency:
-            return tr(QT_TRANSLATE_NOOP("Channels", "'%1' is not a frequency")).arg(value);
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "'%1' is not a frequency")).arg(value);
         case Kind::NotAnOffset:
-            return tr(QT_TRANSLATE_NOOP("Channels", "'%1' is not an offset")).arg(value);
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "'%1' is not an offset")).arg(value);
         case Kind::NotATone:
-            return tr(QT_TRANSLATE_NOOP("Channels", "'%1' is not a tone")).arg(value);
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "'%1' is not a tone")).arg(value);
         case Kind::NotADcsCode:
-            return tr(QT_TRANSLATE_NOOP("Channels", "'%1' is not a DCS code")).arg(value);
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "'%1' is not a DCS code")).arg(value);
         case Kind::UnknownDuplex:
-            return tr(QT_TRANSLATE_NOOP("Channels",
-                                        "'%1' is not a duplex (+, -, split, off or empty)"))
+            return inChannels(QT_TRANSLATE_NOOP("Channels",
+                                                "'%1' is not a duplex (+, -, split, off or empty)"))
                 .arg(value);
         case Kind::UnknownTone:
-            return tr(QT_TRANSLATE_NOOP(
-                          "Channels", "'%1' is not a tone mode (Tone, TSQL, DTCS, Cross or empty)"))
+            return inChannels(QT_TRANSLATE_NOOP(
+                                  "Channels",
+                                  "'%1' is not a tone mode (Tone, TSQL, DTCS, Cross or empty)"))
                 .arg(value);
         case Kind::MissingFields:
-            return tr(QT_TRANSLATE_NOOP("Channels", "too few fields (%1)")).arg(value);
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "too few fields (%1)")).arg(value);
         case Kind::LineTooLong:
-            return tr(QT_TRANSLATE_NOOP("Channels", "longer than %1 bytes")).arg(value);
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "longer than %1 bytes")).arg(value);
         case Kind::UnclosedQuote:
-            return tr(QT_TRANSLATE_NOOP("Channels", "a quoted field is not closed"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "a quoted field is not closed"));
         case Kind::NotUtf8:
-            return tr(QT_TRANSLATE_NOOP("Channels", "not UTF-8 text"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "not UTF-8 text"));
     }
     return {};
 }
@@ -173,19 +178,19 @@ QString frequencyBoxText(std::uint32_t steps_10hz, cat::FrequencyUnit* unit) {
 QString channelStepName(cat::ChannelStep step) {
     switch (step) {
         case cat::ChannelStep::Mode:
-            return tr(QT_TRANSLATE_NOOP("Channels", "mode"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "mode"));
         case cat::ChannelStep::Frequency:
-            return tr(QT_TRANSLATE_NOOP("Channels", "frequency"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "frequency"));
         case cat::ChannelStep::Shift:
-            return tr(QT_TRANSLATE_NOOP("Channels", "repeater shift"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "repeater shift"));
         case cat::ChannelStep::Offset:
-            return tr(QT_TRANSLATE_NOOP("Channels", "offset"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "offset"));
         case cat::ChannelStep::ToneMode:
-            return tr(QT_TRANSLATE_NOOP("Channels", "tone mode"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "tone mode"));
         case cat::ChannelStep::CtcssTone:
-            return tr(QT_TRANSLATE_NOOP("Channels", "CTCSS tone"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "CTCSS tone"));
         case cat::ChannelStep::DcsCode:
-            return tr(QT_TRANSLATE_NOOP("Channels", "DCS code"));
+            return inChannels(QT_TRANSLATE_NOOP("Channels", "DCS code"));
     }
     return {};
 }
@@ -195,13 +200,14 @@ ChannelLoad loadChannelFile(const QString& path) {
     load.file_name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        load.summary = tr(QT_TRANSLATE_NOOP("Channels", "Can't read %1: %2"))
+        load.summary = inChannels(QT_TRANSLATE_NOOP("Channels", "Can't read %1: %2"))
                            .arg(load.file_name, file.errorString());
         return load;
     }
     if (file.size() > static_cast<qint64>(channels::kMaxFileBytes)) {
         load.summary =
-            tr(QT_TRANSLATE_NOOP("Channels", "%1 is larger than %2 MiB, the most a list may be"))
+            inChannels(
+                QT_TRANSLATE_NOOP("Channels", "%1 is larger than %2 MiB, the most a list may be"))
                 .arg(load.file_name)
                 .arg(channels::kMaxFileBytes / (1024 * 1024));
         return load;
@@ -210,7 +216,7 @@ ChannelLoad loadChannelFile(const QString& path) {
     const QByteArray bytes = file.read(static_cast<qint64>(channels::kMaxFileBytes) + 1);
     if (bytes.size() > static_cast<qsizetype>(channels::kMaxFileBytes) ||
         (bytes.isEmpty() && file.error() != QFileDevice::NoError)) {
-        load.summary = tr(QT_TRANSLATE_NOOP("Channels", "Can't read %1: %2"))
+        load.summary = inChannels(QT_TRANSLATE_NOOP("Channels", "Can't read %1: %2"))
                            .arg(load.file_name, file.errorString());
         return load;
     }
@@ -232,25 +238,27 @@ ChannelLoad loadChannelFile(const QString& path) {
                                         "%1 line %2: CHIRP's header has no Frequency column");
                 break;
         }
-        load.summary = tr(why).arg(load.file_name).arg(read.problem.line);
+        load.summary = inChannels(why).arg(load.file_name).arg(read.problem.line);
         return load;
     }
     load.list = std::move(read.list);
     const channels::ChannelList& list = *load.list;
     for (const channels::BadRow& row : list.bad_rows) {
-        load.skipped << tr(QT_TRANSLATE_NOOP("Channels", "%1 line %2: %3"))
+        load.skipped << inChannels(QT_TRANSLATE_NOOP("Channels", "%1 line %2: %3"))
                             .arg(load.file_name)
                             .arg(row.line)
                             .arg(problemText(row.problem));
     }
     QStringList summary;
     if (!load.skipped.isEmpty()) summary << load.skipped.front();
-    summary << tr(QT_TRANSLATE_NOOP("Channels", "channels read: %1")).arg(list.channels.size());
+    summary
+        << inChannels(QT_TRANSLATE_NOOP("Channels", "channels read: %1")).arg(list.channels.size());
     if (!list.bad_rows.empty()) {
-        summary << tr(QT_TRANSLATE_NOOP("Channels", "rows skipped: %1")).arg(list.bad_rows.size());
+        summary << inChannels(QT_TRANSLATE_NOOP("Channels", "rows skipped: %1"))
+                       .arg(list.bad_rows.size());
     }
     if (list.row_limit_reached) {
-        summary << tr(QT_TRANSLATE_NOOP("Channels", "only the first %1 rows were read"))
+        summary << inChannels(QT_TRANSLATE_NOOP("Channels", "only the first %1 rows were read"))
                        .arg(channels::kMaxRows);
     }
     if (load.skipped.isEmpty()) summary.front().prepend(load.file_name + QStringLiteral(": "));

@@ -573,7 +573,9 @@ void MyForm1::timer1_Tick() {}
 void MyForm1::openChannelsToolStripMenuItem_Click() {
     const QString path = QFileDialog::getOpenFileName(
         this, windowText(QT_TRANSLATE_NOOP("MyForm1", "Open channels")), QString(),
-        windowText(QT_TRANSLATE_NOOP("MyForm1", "Channel lists (*.csv);;All files (*)")));
+        // Qt's filter list: one filter a text, ";;" between them.
+        windowText(QT_TRANSLATE_NOOP("MyForm1", "Channel lists (*.csv)")) + QStringLiteral(";;") +
+            windowText(QT_TRANSLATE_NOOP("MyForm1", "All files (*)")));
     if (!path.isEmpty()) openChannels(path);
 }
 
