@@ -23,45 +23,20 @@
 #include "bench_figures.h"
 #include "flrig_process.h"
 #include "line/port.h"
+#include "radio_stamps.h"
 #include "rig_process.h"
 #include "rigctld_process.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using radiostamps::msOfDay;
+using radiostamps::nextFrame;
+using radiostamps::stampOf;
 
-// The next frame that is not one of the holding program's polls.
-std::optional<e2e::RigReport> nextFrame(e2e::RigProcess& rig) {
-    while (auto report = rig.next()) {
-        const std::string opcode = report->bytes.size() == 14 ? report->bytes.substr(12) : "";
-        if (opcode != "03" && opcode != "E7" && opcode != "F7" && opcode != "BB" &&
-            opcode != "BD") {
-            return report;
-        }
-    }
-    return std::nullopt;
-}
+using Clock = std::chrono::steady_clock;
 
 const cat::Command kCommands[] = {cat::Command::ModeUsb, cat::Command::ModeFm,
                                   cat::Command::ToggleVfo};
-
-// Milliseconds since local midnight, as the radio stamps its lines ("HH:MM:SS.mmm  ...").
-double msOfDay(std::chrono::system_clock::time_point at) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto whole = std::chrono::system_clock::from_time_t(seconds);
-    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000.0 +
-           std::chrono::duration<double, std::milli>(at - whole).count();
-}
-
-double stampOf(const std::string& line) {
-    int h = 0, m = 0, s = 0, ms = 0;
-    if (std::sscanf(line.c_str(), "%d:%d:%d.%d", &h, &m, &s, &ms) != 4) {
-        throw std::runtime_error("no time on the radio's line: " + line);
-    }
-    return ((h * 60 + m) * 60 + s) * 1000.0 + ms;
-}
 
 void measure(const char* what, const std::string& name, e2e::RigProcess& rig, int presses) {
     platform::Port port;

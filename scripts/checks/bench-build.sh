@@ -17,7 +17,8 @@ log="$build/smoke.log"
 for run in "bench_encoding --benchmark_min_time=0.001" "bench_press_to_wire --presses 20 --stalls 1" \
   "bench_tuning --steps 20 --seconds 1 --spins 1" \
   "bench_startup --runs 1" "bench_tcp_link --trips 200 --rounds 1" "bench_rig_peers --presses 1" \
-  "bench_port_list --runs 1" "bench_language --benchmark_min_time=0.001"; do
+  "bench_port_list --runs 1" "bench_language --benchmark_min_time=0.001" \
+  "bench_channels --loads 1 --picks 1"; do
   read -r -a command <<<"$run"
   # flrig serves on its fixed port: that benchmark runs in a network namespace of its own.
   wrap=()

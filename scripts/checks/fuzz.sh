@@ -15,7 +15,7 @@ cmake --build --preset fuzz --parallel "$(nproc)"
 
 export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in parse_int32 frequency_text to_bcd_be rfc2217_session rig_peer_replies; do
+for target in parse_int32 frequency_text to_bcd_be rfc2217_session rig_peer_replies channel_list; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$build/artifacts"
   dict=()

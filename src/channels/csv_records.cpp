@@ -16,6 +16,8 @@ std::optional<Record> Records::next(bool quotes) {
     std::size_t end = 0;
     std::size_t lines = 0;
     std::optional<Record> record = scan(quotes, &end, &lines);
+    // Past the end there is nothing to take: the place stays there.
+    if (!record) return record;
     at_ = end;
     line_ += lines;
     return record;

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStandardItemModel>
 #include <QStringList>
 #include <QTextDocument>
 #include <QThread>
@@ -35,6 +34,7 @@
 
 #include "panel/channel_texts.h"
 #include "ui/about_credits.h"
+#include "ui/channel_list_model.h"
 #include "ui/frequency_tuner.h"
 #include "ui/icon_pixels.h"
 #include "ui/layout_scale.h"
@@ -133,38 +133,12 @@ QIcon windowIconFromPixels() {
     return QIcon(QPixmap::fromImage(pixels));
 }
 
-// The channel box's entries, made on the loader's thread and handed to `window_thread`: one per
-// channel in the file's order, its index in the list as data; a channel the radio cannot take is
-// listed but cannot be picked, with the reason as its tooltip.
-std::unique_ptr<QStandardItemModel> channelModel(const panel::ChannelLoad& load,
-                                                 QThread* window_thread) {
-    auto model = std::make_unique<QStandardItemModel>();
-    if (load.list) {
-        QList<QStandardItem*> items;
-        items.reserve(static_cast<qsizetype>(load.list->channels.size()));
-        int row = 0;
-        for (const channels::Channel& channel : load.list->channels) {
-            auto* item = new QStandardItem(panel::channelLabel(channel));
-            item->setData(row++, Qt::UserRole);
-            item->setEditable(false);
-            if (!channel.recallable()) {
-                item->setEnabled(false);
-                item->setToolTip(panel::refusalText(channel.refusal));
-            }
-            items.append(item);
-        }
-        model->appendColumn(items);
-    }
-    model->moveToThread(window_thread);
-    return model;
-}
-
 }  // namespace
 
 // A list as the loader's thread read it.
 struct MyForm1::LoadedChannels {
     panel::ChannelLoad load;
-    std::unique_ptr<QStandardItemModel> model;
+    std::shared_ptr<const channels::ChannelList> list;
 };
 
 std::span<const MyForm1::CommandButton> MyForm1::commandButtons() {
@@ -582,11 +556,14 @@ void MyForm1::openChannelsToolStripMenuItem_Click() {
 void MyForm1::openChannels(const QString& path) {
     const int load = ++channel_loads_;
     auto loaded = std::make_shared<LoadedChannels>();
-    QThread* const window_thread = thread();
     // The thread captures nothing of the window: it may end after a newer list took its place.
-    QThread* loader = QThread::create([loaded, path, window_thread] {
+    QThread* loader = QThread::create([loaded, path] {
         loaded->load = panel::loadChannelFile(path);
-        loaded->model = channelModel(loaded->load, window_thread);
+        if (loaded->load.list) {
+            loaded->list =
+                std::make_shared<const channels::ChannelList>(std::move(*loaded->load.list));
+            loaded->load.list.reset();
+        }
     });
     loader->setParent(this);
     channel_loader_ = loader;
@@ -606,10 +583,9 @@ bool MyForm1::channelsLoading() const { return channel_loader_ != nullptr; }
 void MyForm1::showChannels(const std::shared_ptr<LoadedChannels>& loaded) {
     panel_.report(loaded->load.summary);
     // A file that is no list leaves the list shown as it was.
-    if (!loaded->load.list) return;
+    if (!loaded->list) return;
     // Owned by the box, which frees the list before when it takes this one.
-    QStandardItemModel* const model = loaded->model.release();
-    model->setParent(comboBoxRigChannel);
+    auto* const model = new ChannelListModel(loaded->list, comboBoxRigChannel);
     // Made when the first list comes, not with the window: the list view is not needed before.
     if (auto* view = qobject_cast<QListView*>(comboBoxRigChannel->view())) {
         view->setUniformItemSizes(true);
@@ -624,8 +600,7 @@ void MyForm1::showChannels(const std::shared_ptr<LoadedChannels>& loaded) {
 void MyForm1::comboBoxRigChannel_Activated(int index) {
     if (!channels_ || index < 0) return;
     const int row = comboBoxRigChannel->itemData(index, Qt::UserRole).toInt();
-    const channels::Channel& channel =
-        channels_->load.list->channels.at(static_cast<std::size_t>(row));
+    const channels::Channel& channel = channels_->list->channels.at(static_cast<std::size_t>(row));
     // Such an entry cannot be chosen; should one come here all the same, nothing is sent.
     if (!channel.recallable()) {
         panel_.report(panel::refusalText(channel.refusal));

@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,11 +86,12 @@ TEST_F(ChannelBox, OpensFromTheFileMenuAndListsEveryChannelInOrder) {
     EXPECT_EQ(channels->itemText(0), "Radio 98 · 98.000 MHz WFM");
     EXPECT_EQ(channels->itemText(1), "Bristol RPT · 145.6625 MHz FM · −600 kHz · 118.8 Hz");
     EXPECT_EQ(channels->itemText(2), "FT8 · 7.074 MHz USB");
-    auto* model = qobject_cast<QStandardItemModel*>(channels->model());
-    ASSERT_TRUE(model);
-    EXPECT_FALSE(model->item(0)->isEnabled()) << "wide FM cannot be picked";
-    EXPECT_EQ(model->item(0)->toolTip(), "The radio cannot be set to the mode 'WFM' over CAT");
-    EXPECT_TRUE(model->item(1)->isEnabled());
+    const QAbstractItemModel* model = channels->model();
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEnabled)
+        << "wide FM cannot be picked";
+    EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(),
+              "The radio cannot be set to the mode 'WFM' over CAT");
+    EXPECT_TRUE(model->flags(model->index(1, 0)) & Qt::ItemIsEnabled);
     EXPECT_EQ(channels->currentIndex(), -1) << "nothing is picked by opening";
     EXPECT_TRUE(control<QPushButton>("btnRigChannelSkipped")->isEnabled());
 }

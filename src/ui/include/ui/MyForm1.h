@@ -25,7 +25,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QStandardItemModel;
 class QThread;
 class QTimer;
 
