@@ -56,3 +56,6 @@ echo "== network line (tcp://) on loopback"
 echo
 echo "== through rigctld and flrig (in a network namespace of its own: flrig serves on 12345)"
 tests/e2e/in_private_network.sh "./$build/bench_rig_peers" --presses 200
+echo
+echo "== channel lists: loading in the window, a pick to its last frame at the radio"
+"./$build/bench_channels"
