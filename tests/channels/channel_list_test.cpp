@@ -251,9 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{4, {PKind::MissingFields, "3"}}}},
         // Found by the fuzzer: reading on past the end started the file over.
-        FileCase{"GqrxTagBlockWithoutABlankLineHoldsNoBookmarks",
-                 "# Tag name ; color\nRepeaters ; #c0c0c0\n145500000; S20; Narrow FM; 10000; Untagged\n",
-                 std::nullopt, 0},
+        FileCase{
+            "GqrxTagBlockWithoutABlankLineHoldsNoBookmarks",
+            "# Tag name ; color\nRepeaters ; #c0c0c0\n145500000; S20; Narrow FM; 10000; Untagged\n",
+            std::nullopt, 0},
         FileCase{"GqrxFrequencyNotANumber",
                  "# Tag name ; color\n\n145.5 MHz; S20; Narrow FM; 10000; Untagged\n",
                  std::nullopt,
