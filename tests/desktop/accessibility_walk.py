@@ -188,6 +188,12 @@ def walk_every_control(panel, line):
         field = find(panel.app, getattr(pyatspi, "ROLE_" + kind.upper().replace(" ", "_")), name)
         check(field is not None and name in labels_of(field),
               f"the {name} {kind} labelled by its caption", labels_of(field) if field else None)
+    # The channel box: named by its caption, and saying what a pick does.
+    channels = find(panel.app, pyatspi.ROLE_COMBO_BOX, "Channel")
+    check(channels is not None and "Channel" in labels_of(channels),
+          "the channel box labelled by its caption", labels_of(channels) if channels else None)
+    check(channels is not None and "sends" in channels.description,
+          "the channel box says what a pick sends", channels.description if channels else None)
     for unit, word in (("kHz", "kilohertz"), ("Hz", "hertz")):
         button = find(panel.app, pyatspi.ROLE_RADIO_BUTTON, unit)
         check(button is not None and word in button.description,
