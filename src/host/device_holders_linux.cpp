@@ -58,6 +58,9 @@ std::string classOfCharDevice(dev_t rdev) {
     return path.substr(path.rfind('/') + 1);
 }
 
+// Linux's fixed major number of its memory devices (Documentation/admin-guide/devices.txt).
+constexpr unsigned kMemoryDevicesMajor = 1;
+
 bool sysShowsCharDevices() {
     struct stat st {};
     return ::stat("/sys/dev/char", &st) == 0 && S_ISDIR(st.st_mode);
@@ -70,7 +73,12 @@ DeviceKind kindOf(const struct stat& st) {
     if (ptyIndexOf(st.st_rdev) >= 0) return DeviceKind::Terminal;
     const std::string device_class = classOfCharDevice(st.st_rdev);
     if (device_class == "tty") return DeviceKind::Terminal;
-    if (device_class.empty() && !sysShowsCharDevices()) return DeviceKind::Terminal;
+    if (device_class.empty() && !sysShowsCharDevices()) {
+        // No /sys to ask (a chroot, some containers): Linux's memory devices (major 1: null,
+        // zero, full, random, urandom, kmsg) are never terminals; the open decides the rest.
+        return major(st.st_rdev) == kMemoryDevicesMajor ? DeviceKind::OtherDevice
+                                                        : DeviceKind::Terminal;
+    }
     return DeviceKind::OtherDevice;
 }
 
