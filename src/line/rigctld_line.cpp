@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 #include "line/network_line.h"
@@ -27,6 +28,30 @@ QString notRigctldText(const std::string& said) {
         .arg(words);
 }
 
+// Whether the radio may have taken the frame that rigctld answered with `code`: every error but
+// those rigctld gives before it writes anything (a command it cannot parse, a refusal of access,
+// a radio switched off, ...) and the radio's own refusal.
+bool rigctldMayHaveWritten(int code) {
+    switch (-std::abs(code)) {
+        case -1:   // invalid parameter
+        case -2:   // invalid configuration
+        case -3:   // out of memory
+        case -4:   // not implemented
+        case -9:   // rejected by the radio
+        case -11:  // not available
+        case -12:  // no such target
+        case -15:  // invalid argument
+        case -16:  // invalid VFO
+        case -17:  // out of range
+        case -18:  // deprecated
+        case -19:  // security
+        case -20:  // the radio is off
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 RigctldLine::RigctldLine() = default;
@@ -40,14 +65,22 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::OpenFailed,
                 QCoreApplication::translate("Line", "give rigctld as rigctld://HOST[:PORT]")};
     }
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
-    const LineResult connected =
-        connection_.connect(where->host, where->port, deadline, kOpenTimeoutMs);
+    host_ = where->host;
+    port_ = where->port;
+    const LineResult started = startSession(kOpenTimeoutMs);
+    if (!started.ok()) return started;
+    opened(name, baud_rate);
+    return {};
+}
+
+LineResult RigctldLine::startSession(int timeout_ms) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    const LineResult connected = connection_.connect(host_, port_, deadline, timeout_ms);
     if (!connected.ok()) return connected;
     unasked_.clear();
 
     RigctldReplyReader state("dump_state");
-    LineResult failure = check(kRigctldCheckCommand, state, deadline);
+    LineResult failure = check(kRigctldCheckCommand, state, deadline, timeout_ms);
     if (!failure.ok() && state.said().empty() && !unasked_.empty()) {
         // The server spoke before it was asked, as rigctld never does: its own greeting says
         // best what it is.
@@ -55,7 +88,7 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
     }
     if (failure.ok()) {
         RigctldReplyReader access("get_powerstat");
-        failure = check(kRigctldAccessCommand, access, deadline);
+        failure = check(kRigctldAccessCommand, access, deadline, timeout_ms);
         for (const std::string& value : access.values()) {
             if (failure.ok() && value == "Power Status: 0") {
                 failure = {
@@ -68,14 +101,12 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
         // Ends the connection with a reset instead of an orderly close, so that nothing still
         // queued in it leaves later.
         connection_.abort();
-        return failure;
     }
-    opened(name, baud_rate);
-    return {};
+    return failure;
 }
 
 LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& reader,
-                              Clock::time_point deadline) {
+                              Clock::time_point deadline, int timeout_ms) {
     std::error_code error;
     bool written = false;
     switch (exchange(command, reader, deadline, &error, &written)) {
@@ -86,7 +117,7 @@ LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& re
             return {LineError::OpenFailed, notRigctldText(reader.said())};
         case Outcome::TimedOut:
             // Something that talks but never ends an answer the way rigctld does.
-            return {LineError::OpenFailed, reader.said().empty() ? noAnswerText(kOpenTimeoutMs)
+            return {LineError::OpenFailed, reader.said().empty() ? noAnswerText(timeout_ms)
                                                                  : notRigctldText(reader.said())};
         case Outcome::Failed:
             break;
@@ -105,6 +136,18 @@ void RigctldLine::close() {
 
 LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
     if (const auto refused = refuseWrite()) return *refused;
+    if (lost()) {
+        // rigctld keeps nothing of a session: once it is back, a new one is as good as the old.
+        // Until then each press says why now, and nothing of its frame goes out.
+        const LineResult started = startSession(kWriteTimeoutMs);
+        if (!started.ok()) {
+            markLost(started.detail);
+            LineResult failed{LineError::WriteFailed, started.detail};
+            failed.recovers = true;
+            return failed;
+        }
+        restored();
+    }
 
     RigctldReplyReader reader("send_cmd_rx");
     std::error_code error;
@@ -115,23 +158,33 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
     LineResult result;
     switch (outcome) {
         case Outcome::Answered:
-            if (reader.code() != 0) return {LineError::WriteFailed, reportText(reader.code())};
-            return {};
+            if (reader.code() == 0) return {};
+            // The session goes on; the radio may have had the frame unless rigctld refused it
+            // before writing.
+            result = {LineError::WriteFailed, reportText(reader.code())};
+            result.may_still_arrive = rigctldMayHaveWritten(reader.code());
+            result.recovers = true;
+            return result;
         case Outcome::NotRigctld:
-            markBroken(notRigctldText(reader.said().empty() ? unasked_ : reader.said()));
+            markLost(notRigctldText(reader.said().empty() ? unasked_ : reader.said()));
             result = {LineError::WriteFailed, broken()};
+            result.recovers = true;
             break;
         case Outcome::TimedOut:
             // Once the command is on the connection, rigctld may have read it already and run
             // it when its lock is free, whatever becomes of the connection; its late answer
-            // would be taken for the next one's, so this session is over either way.
+            // would be taken for the next one's, and a new session's frame could overtake it,
+            // so the line is given up until Close and Open.
             markBroken(QCoreApplication::translate("Line", "rigctld did not answer within %1 ms")
                            .arg(kWriteTimeoutMs));
             result = {LineError::Timeout, broken()};
             break;
         case Outcome::Failed:
-            markBroken(errorText(error));
+            // rigctld went away (killed, restarted, its computer gone): what it had read died
+            // with it, so the next press may start a new session.
+            markLost(errorText(error));
             result = {LineError::WriteFailed, broken()};
+            result.recovers = true;
             break;
     }
     result.may_still_arrive = written;

@@ -127,10 +127,15 @@ TEST(NetworkLinePort, AServerThatHangsUpFailsTheWriteAndOpeningAgainWorks) {
     ASSERT_TRUE(port.open(name, 4800).ok());
     EXPECT_TRUE(port.write(lock.data(), lock.size()).ok());
     ASSERT_TRUE(server.waitAnswered(1));
+    // The press that finds the server gone says so; the later ones, that it went before.
     for (int press = 0; press < 3; ++press) {
         const platform::LineResult failed = port.write(unlock.data(), unlock.size());
         EXPECT_EQ(failed.error, platform::LineError::WriteFailed) << press;
-        EXPECT_EQ(failed.detail, "the server closed the connection");
+        EXPECT_EQ(failed.detail, press == 0 ? "the server closed the connection"
+                                            : "given up after an earlier write: the server "
+                                              "closed the connection");
+        EXPECT_FALSE(failed.may_still_arrive) << "found gone before anything was sent";
+        EXPECT_FALSE(failed.recovers);
     }
     EXPECT_TRUE(port.isOpen()) << "the port stays open until Close";
     port.close();
@@ -166,7 +171,9 @@ TEST(NetworkLinePort, AServerThatStopsReadingTimesTheWriteOut) {
     // What was not acknowledged went with the connection, and the line says so until Close.
     const platform::LineResult next = port.write(frame.data(), frame.size());
     EXPECT_EQ(next.error, platform::LineError::WriteFailed);
-    EXPECT_EQ(next.detail, "the connection was dropped after a write timed out");
+    EXPECT_EQ(
+        next.detail,
+        "given up after an earlier write: the connection was dropped after a write timed out");
     EXPECT_TRUE(port.isOpen());
     port.close();
     release = true;

@@ -188,7 +188,10 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
         const LineResult written = line.write(kFrame, sizeof kFrame);
         EXPECT_EQ(written.detail, c.detail);
         EXPECT_EQ(written.ok(), c.detail.isEmpty());
-        EXPECT_FALSE(written.may_still_arrive);
+        // The radio refused the frame, or rigctld failed to write it (an IO error): only the
+        // latter may have put it on the radio's line. Either way the session goes on.
+        EXPECT_EQ(written.may_still_arrive, c.detail.contains(QStringLiteral("RPRT -6")));
+        EXPECT_EQ(written.recovers, !written.ok());
         line.close();
         ASSERT_TRUE(peer.waitAnswered(1));
         const std::vector<std::string> requests = heard->lines();
@@ -206,11 +209,16 @@ TEST(RigctldLine, NoAnswerIsATimeOutThatMayStillReachTheRadioAndEndsTheSession) 
     EXPECT_EQ(timed_out.error, LineError::Timeout);
     // rigctld has the command and may run it once its lock is free.
     EXPECT_TRUE(timed_out.may_still_arrive);
-    // A late answer would be taken for the next frame's: nothing more goes through this session,
-    // and the connection was reset, so nothing queued in it leaves later.
+    // A late answer would be taken for the next frame's, and a new session's frame could
+    // overtake the one rigctld holds: nothing more goes until Close and Open, and the connection
+    // was reset, so nothing queued in it leaves later. The later press says the reason is old.
+    EXPECT_FALSE(timed_out.recovers);
     const LineResult after = line.write(kFrame, sizeof kFrame);
     EXPECT_EQ(after.error, LineError::WriteFailed);
-    EXPECT_EQ(after.detail, QStringLiteral("rigctld did not answer within 500 ms"));
+    EXPECT_EQ(
+        after.detail,
+        QStringLiteral("given up after an earlier write: rigctld did not answer within 500 ms"));
+    EXPECT_FALSE(after.recovers);
     ASSERT_TRUE(peer.waitAnswered(1));
     EXPECT_TRUE(heard->reset);
     EXPECT_EQ(heard->lines().size(), 3u) << "the second write sent nothing";
@@ -416,7 +424,7 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         LineError error;
         QString detail;
         bool may_still_arrive;
-        bool next_goes;  // the next frame is sent and answered in the same session
+        bool next_goes;  // the next frame is sent and answered (each call is a session of its own)
     } cases[] = {
         {"flrig without its radio", answer("<value><i4>0</i4></value>"), LineError::WriteFailed,
          QStringLiteral("flrig has no radio connected"), false, true},
@@ -431,12 +439,11 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         {"no answer", step(Step::Kind::Silent), LineError::Timeout,
          QStringLiteral("flrig did not answer within 500 ms"), true, false},
         {"hung up", step(Step::Kind::HangUp), LineError::WriteFailed,
-         QStringLiteral("the server closed the connection"), true, false},
+         QStringLiteral("the server closed the connection"), true, true},
         {"not HTTP", step(Step::Kind::Answer, "SSH-2.0-OpenSSH_9.2p1\r\n"), LineError::WriteFailed,
-         QStringLiteral("the server is not flrig (it said \"SSH-2.0-OpenSSH_9.2p1\")"), true,
-         false},
+         QStringLiteral("the server is not flrig (it said \"SSH-2.0-OpenSSH_9.2p1\")"), true, true},
         {"a head that floods", step(Step::Kind::Answer, kFloodingHead), LineError::WriteFailed,
-         kFloodedText, true, false},
+         kFloodedText, true, true},
         {"a body that drips",
          step(Step::Kind::Drip, "HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n"),
          LineError::Timeout, QStringLiteral("flrig did not answer within 500 ms"), true, false},
@@ -453,10 +460,12 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         EXPECT_EQ(failed.error, c.error);
         EXPECT_EQ(failed.detail, c.detail) << failed.detail.toStdString();
         EXPECT_EQ(failed.may_still_arrive, c.may_still_arrive);
+        EXPECT_EQ(failed.recovers, c.next_goes);
         const LineResult next = line.write(kFrame, sizeof kFrame);
         EXPECT_EQ(next.ok(), c.next_goes) << next.detail.toStdString();
         if (!c.next_goes) {
-            EXPECT_EQ(next.detail, c.detail);  // said again, nothing sent
+            // Said again as what happened before; nothing sent.
+            EXPECT_EQ(next.detail, QStringLiteral("given up after an earlier write: ") + c.detail);
         }
         line.close();
         const long calls = c.next_goes ? 4 : 3;

@@ -33,12 +33,17 @@ public:
     void close() override;
 
     // Sends the frame and waits for rigctld's RPRT, within kWriteTimeoutMs: none is a Timeout,
-    // RPRT -n a WriteFailed with Hamlib's words for n. The answer is the frame's own: whatever
-    // was waiting on the connection before is dropped first. A time-out or a lost connection
-    // ends the session with a reset, so nothing still queued leaves later, and every later
-    // write fails until the line is closed and opened again; once the command was on the
-    // connection, rigctld may hold it and still pass it on, and the result says so
-    // (may_still_arrive).
+    // RPRT -n a WriteFailed with Hamlib's words for n (may_still_arrive unless rigctld refused
+    // the frame before writing it; the session goes on). The answer is the frame's own:
+    // whatever was waiting on the connection before is dropped first. A time-out or a lost
+    // connection ends the session with a reset, so nothing still queued leaves later; once the
+    // command was on the connection, rigctld may hold it and still pass it on, or have passed
+    // it on before it died, and the result says so (may_still_arrive). After a time-out every
+    // later write fails until the line is closed and opened again: rigctld may still run the
+    // frame, and a new session's could overtake it. After rigctld went away, hung up or spoke
+    // out of turn, the next write starts a new session first (the checks of Open, within
+    // kWriteTimeoutMs), as rigctld keeps nothing of one (recovers); a session that cannot be
+    // started says why now, and nothing of its frame goes out.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:
@@ -51,11 +56,16 @@ private:
     // Reads and drops what is waiting, at most an answer's most: Answered when that is all,
     // NotRigctld when more keeps coming, Failed when the server hung up.
     Outcome discardWaiting(std::error_code* error);
-    // One check at open: `command` sent and its answer read into `reader`; what went wrong in
-    // the open's words.
+    // Connects and checks that rigctld answers and lets the panel in, within `timeout_ms`;
+    // what went wrong in the open's words, the connection reset then.
+    LineResult startSession(int timeout_ms);
+    // One check of a session's start: `command` sent and its answer read into `reader`; what
+    // went wrong in the open's words.
     LineResult check(const std::string& command, RigctldReplyReader& reader,
-                     Clock::time_point deadline);
+                     Clock::time_point deadline, int timeout_ms);
 
+    QString host_;
+    quint16 port_ = 0;
     std::string unasked_;
     static constexpr std::size_t kUnaskedBytes = 200;
 };
