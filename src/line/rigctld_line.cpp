@@ -7,7 +7,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <thread>
 
+#include "cat/commands.h"
 #include "line/network_line.h"
 #include "protocols/rigctld_reply.h"
 #include "transport/tcp_connection.h"
@@ -102,6 +105,9 @@ LineResult RigctldLine::startSession(int timeout_ms) {
         // queued in it leaves later.
         connection_.abort();
     }
+    // The VFO to keep the panel's frames on is learned at the first frame.
+    expected_vfo_.clear();
+    vfo_stale_until_ = {};
     return failure;
 }
 
@@ -152,13 +158,31 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
     RigctldReplyReader reader("send_cmd_rx");
     std::error_code error;
     bool written = false;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
-    const Outcome outcome =
-        exchange(rigctldSendCommand(data, size), reader, deadline, &error, &written);
+    Outcome outcome = awaitVfoInUse(&error);
+    if (outcome == Outcome::Answered) {
+        const Clock::time_point deadline =
+            Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+        outcome = exchange(rigctldSendCommand(data, size), reader, deadline, &error, &written);
+    } else if (outcome == Outcome::TimedOut) {
+        // rigctld did not say which VFO in time: the frame never went, and a late answer to
+        // the question is all that can follow, so a new session does.
+        markLost(QCoreApplication::translate("Line", "rigctld did not answer within %1 ms")
+                     .arg(kWriteTimeoutMs));
+        LineResult late{LineError::Timeout, broken()};
+        late.recovers = true;
+        return late;
+    }
     LineResult result;
     switch (outcome) {
         case Outcome::Answered:
-            if (reader.code() == 0) return {};
+            if (reader.code() == 0) {
+                // rigctld goes on naming the VFO from before the panel's own VFO A/B for a while.
+                if (size > 0 && data[size - 1] == cat::kOpToggleVfo) {
+                    expected_vfo_.clear();
+                    vfo_stale_until_ = Clock::now() + std::chrono::milliseconds(kVfoStaleMs);
+                }
+                return {};
+            }
             // The session goes on; the radio may have had the frame unless rigctld refused it
             // before writing.
             result = {LineError::WriteFailed, reportText(reader.code())};
@@ -189,6 +213,42 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
     }
     result.may_still_arrive = written;
     return result;
+}
+
+RigctldLine::Outcome RigctldLine::awaitVfoInUse(std::error_code* error) {
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kVfoWaitMs);
+    for (;;) {
+        std::string vfo;
+        const Outcome asked = askVfo(&vfo, error);
+        if (asked != Outcome::Answered || vfo.empty()) return asked;
+        const Clock::time_point now = Clock::now();
+        if (expected_vfo_.empty()) {
+            // Learned once rigctld's answer can be trusted; until then the frame goes unchecked.
+            if (now >= vfo_stale_until_) expected_vfo_ = vfo;
+            return Outcome::Answered;
+        }
+        if (vfo == expected_vfo_) return Outcome::Answered;
+        if (now >= until) {
+            // Not back within the wait: the radio is on the other VFO for good (the operator
+            // switched it at the radio, another program did, or the other panel).
+            expected_vfo_ = vfo;
+            return Outcome::Answered;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+RigctldLine::Outcome RigctldLine::askVfo(std::string* vfo, std::error_code* error) {
+    RigctldReplyReader reader("get_vfo");
+    bool written = false;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    const Outcome asked = exchange(kRigctldVfoCommand, reader, deadline, error, &written);
+    if (asked != Outcome::Answered || reader.code() != 0) return asked;
+    static constexpr std::string_view kName = "VFO: ";
+    for (const std::string& value : reader.values()) {
+        if (value.rfind(kName, 0) == 0) *vfo = value.substr(kName.size());
+    }
+    return asked;
 }
 
 RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldReplyReader& reader,

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <iostream>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -241,18 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "Silent", {"--no-ack"}, RigctldPoller::kFrequencyModePtt, false, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Close and Open again: a press reaches the radio as `bytes`.
-void closeOpenAndPress(PanelProcess& panel, SharedRadio& radio, const char* button,
-                       const char* bytes) {
-    panel.press("btnCloseComPort");
-    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
-    ASSERT_EQ(panel.press(button).rfind("ok", 0), 0u);
-    const auto report = radio.nextPanelFrame();
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->bytes, bytes);
-}
-
-TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
+// rigctld keeps nothing of a session: once it is back, the next press starts a new one by
+// itself. Meanwhile each press says why it failed now, and none of them reaches the radio later.
+TEST(RigctldGoesAway, ThePressAfterItCameBackGoesWithoutCloseAndOpen) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
     SharedRadio radio("857", "1022");
     PanelProcess panel;
@@ -262,34 +254,70 @@ TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
 
     radio.daemon->kill();
     EXPECT_EQ(panel.press("btnRigModeCw"),
-              "ok Write failed (the server closed the connection): close and open the port");
+              "ok Write failed (the server closed the connection): command not sent");
+    EXPECT_EQ(panel.press("btnRigModeCw"),
+              "ok Write failed (connection refused): command not sent");
     radio.daemon->start();
     radio.awaitOpeningFrames();
-    closeOpenAndPress(panel, radio, "btnRigModeCw", "02 00 00 00 07");
+    // The failure gives way to what the box held before, as after any failed command.
+    EXPECT_EQ(panel.press("btnRigModeDig"), "ok Port is openned");
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "0A 00 00 00 07") << "a press made while rigctld was away came late";
 }
 
-// A rigctld that hangs (stopped here) has read the panel's command already and runs it when it
-// goes on: the panel says so instead of "not sent", sends nothing more on that connection, and
-// the radio gets the one frame, once.
-TEST(RigctldHangs, APressSaysItMayStillReachTheRadioAndItDoesOnceWhenRigctldGoesOn) {
+// rigctld ended while it holds the panel's frame (the radio does not acknowledge, so rigctld
+// waits 200 ms for it after writing the frame): the frame reached the radio, and the press must
+// not say "not sent". (rigctld 4.6 ends on SIGTERM only once its clients have gone: there it
+// answers, and the press is sent.) The next press, with rigctld back, goes again.
+TEST(RigctldEndsMidCommand, ThePressSaysTheCommandMayStillReachTheRadioAndItDid) {
+    E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
+    for (const int signal_number : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(signal_number == SIGKILL ? "SIGKILL" : "SIGTERM");
+        SharedRadio radio("857", "1022", {"--no-ack"});
+        PanelProcess panel;
+        ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+        panel.send("press btnRigModeCw");
+        const auto report = radio.nextPanelFrame();
+        ASSERT_TRUE(report) << "rigctld never wrote the frame";
+        radio.daemon->signal(signal_number);
+        const std::string answer = panel.answer();
+        EXPECT_EQ(report->bytes, "02 00 00 00 07");
+        EXPECT_TRUE(answer == "ok Port is openned" ||
+                    answer ==
+                        "ok Write failed (the server closed the connection): the command "
+                        "may still reach the radio")
+            << answer;
+        std::cout << (signal_number == SIGKILL ? "SIGKILL" : "SIGTERM") << ": " << answer << "\n";
+        radio.daemon->kill();
+        radio.daemon->start();
+        radio.awaitOpeningFrames();
+        EXPECT_EQ(panel.press("btnRigModeFm"), "ok Port is openned");
+        const auto next = radio.nextPanelFrame();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->bytes, "08 00 00 00 07");
+    }
+}
+
+// A rigctld that hangs (stopped here) does not answer which VFO the radio is on, asked before
+// the frame: the frame never leaves, the press says so, and nothing reaches the radio when
+// rigctld goes on. The press after that starts a new session. A rigctld that stops once it has
+// the frame in hand is the network fault tests' (its answer cut off): that one may still run.
+TEST(RigctldHangs, APressBeforeTheFrameLeftSaysNotSentAndTheNextGoesOnceItGoesOn) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
     SharedRadio radio("857", "1022");
     PanelProcess panel;
     ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
     radio.daemon->signal(SIGSTOP);
-    EXPECT_EQ(panel.press("btnRigModeCw"),
-              "ok Write timed out: the command may still reach the radio");
-    EXPECT_EQ(panel.press("btnRigModeDig"),
-              "ok Write failed (rigctld did not answer within 500 ms): close and open the port");
+    EXPECT_EQ(panel.press("btnRigModeCw"), "ok Write timed out: command not sent");
     radio.daemon->signal(SIGCONT);
-    const auto report = radio.nextPanelFrame();
-    ASSERT_TRUE(report) << "the command rigctld held never came";
-    EXPECT_EQ(report->bytes, "02 00 00 00 07");
-    // Nothing else of the panel's: the second press never left it.
     while (const auto later = radio.rig->next(std::chrono::milliseconds(700))) {
         EXPECT_TRUE(isPoll(later->bytes)) << later->line;
     }
-    closeOpenAndPress(panel, radio, "btnRigModeFm", "08 00 00 00 07");
+    EXPECT_EQ(panel.press("btnRigModeFm"), "ok Port is openned");
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "08 00 00 00 07");
 }
 
 TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -86,6 +87,59 @@ TEST_F(NetworkLine, OpenFailuresSayWhyAndLeaveThePortClosed) {
         EXPECT_EQ(indicator(), 0);
         EXPECT_EQ(pressAndStatus("btnRigModeFm"), "Port Not Opened");
     }
+}
+
+// A serial server that takes a frame whole and then hangs up, before it has answered the timing
+// mark behind it: the frame may well be on its way to the radio (here it reached the server), so
+// the press says it may still reach the radio, never "not sent"; the presses after it say the
+// line was given up before, and send nothing.
+TEST_F(NetworkLine, AServerThatHangsUpAfterTakingTheWholeFrameIsNotToldNotSent) {
+    const std::string kMark = kIac + "\xFD\x06";    // DO TIMING-MARK
+    const std::string kMarked = kIac + "\xFB\x06";  // WILL TIMING-MARK
+    const std::string fm("\x08\x00\x00\x00\x07", 5);
+    const std::string cw("\x02\x00\x00\x00\x07", 5);
+    auto received = std::make_shared<Received>();
+    LoopbackPeer server("127.0.0.1", [=](int& fd) {
+        if (!awaitSettings(fd)) return;
+        testsupport::writeAll(fd, answers());
+        std::string got;
+        // The open's mark and the first frame's are answered; the second frame is taken whole,
+        // and then the server goes away without a word.
+        for (std::size_t marks_answered = 0;;) {
+            const std::string more = testsupport::readSome(fd);
+            if (more.empty()) return;
+            got += more;
+            {
+                std::lock_guard<std::mutex> lock(received->mutex);
+                received->bytes = got;
+            }
+            std::size_t marks = 0;
+            for (std::size_t at = 0; (at = got.find(kMark, at)) != std::string::npos; ++at) {
+                ++marks;
+            }
+            for (; marks_answered < std::min<std::size_t>(marks, 2); ++marks_answered) {
+                testsupport::writeAll(fd, kMarked);
+            }
+            if (got.find(cw) != std::string::npos) return;
+        }
+    });
+    typePort(QString::fromStdString("rfc2217://127.0.0.1:" + server.port()));
+    press("btnOpenComPort");
+    ASSERT_EQ(status(), "Port is openned");
+    EXPECT_EQ(pressAndStatus("btnRigModeFm"), "");
+    EXPECT_EQ(pressAndStatus("btnRigModeCw"),
+              "Write failed (the server closed the connection): the command may still reach the "
+              "radio; close and open the port");
+    EXPECT_EQ(pressAndStatus("btnRigModeDig"),
+              "Write failed (given up after an earlier write: the server closed the connection): "
+              "close and open the port");
+    ASSERT_TRUE(server.waitAnswered(1));
+    const std::string at_server = received->get();
+    EXPECT_NE(at_server.find(fm), std::string::npos);
+    EXPECT_NE(at_server.find(cw), std::string::npos) << "the frame said to be on its way";
+    EXPECT_EQ(at_server.find("\x0A\x00\x00\x00\x07"), std::string::npos)
+        << "the press after the line was given up";
+    press("btnCloseComPort");
 }
 
 TEST_F(NetworkLine, AServerThatNeverAnswersIsGivenUpWithinThreeSeconds) {
@@ -229,13 +283,7 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
          platform::LineError::None, ""},
         {"rfc2217",
          [](int fd, const std::shared_ptr<Received>& got) {
-             testsupport::writeAll(fd, kDoComPort);
-             std::string asked;
-             while (asked.find(kClosingQuestion) == std::string::npos) {
-                 const std::string more = testsupport::readSome(fd);
-                 if (more.empty()) return;
-                 asked += more;
-             }
+             if (!awaitSettings(fd)) return;
              testsupport::writeAll(fd, answers());
              flood(fd, got);
          },

@@ -21,6 +21,7 @@
 #include "line/port.h"
 #include "line/rigctld_line.h"
 #include "loopback_peer.h"
+#include "protocols/rigctld_reply.h"
 
 namespace platform {
 namespace {
@@ -61,15 +62,17 @@ const std::uint8_t kFrame[] = {0x08, 0x00, 0x00, 0x00, 0x07};
 const std::string kDumpState = "dump_state:\n1\n1022\n0\nRPRT 0\n";
 const std::string kPowerOn = "get_powerstat:\nPower Status: 1\nRPRT 0\n";
 const std::string kSent = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 1\nReply: \n";
+// The answer to the question the line asks before each frame: which VFO the radio is on.
+const std::string kOnVfoA = "get_vfo:\nVFO: VFOA\nRPRT 0\n";
 
 QString rigctldName(const LoopbackPeer& peer) {
     return QStringLiteral("rigctld://127.0.0.1:") + QString::fromStdString(peer.port());
 }
 
 TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
-    LoopbackPeer peer(
-        "127.0.0.1",
-        scripted({kDumpState, kPowerOn, kSent + "RPRT -9\n", kSent + "RPRT 0\n"}, "\n"));
+    LoopbackPeer peer("127.0.0.1", scripted({kDumpState, kPowerOn, kOnVfoA, kSent + "RPRT -9\n",
+                                             kOnVfoA, kSent + "RPRT 0\n"},
+                                            "\n"));
     RigctldLine line;
     ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
     const LineResult refused = line.write(kFrame, sizeof kFrame);
@@ -114,11 +117,16 @@ bool endsWithReset(int fd) {
 }
 
 // rigctld played from a script: each request line is answered with the next reply, piece by
-// piece; after the last, the connection is held until the client leaves.
+// piece; after the last, the connection is held until the client leaves. The question which VFO
+// the radio is on is answered VFO A at once, and neither kept nor counted.
 LoopbackPeer::Behaviour played(std::vector<Reply> replies, std::shared_ptr<Heard> heard) {
     return [replies, heard](int& fd) {
         for (const Reply& reply : replies) {
-            const std::string request = readUntil(fd, "\n");
+            std::string request = readUntil(fd, "\n");
+            while (request == kRigctldVfoCommand) {
+                testsupport::writeAll(fd, kOnVfoA);
+                request = readUntil(fd, "\n");
+            }
             if (request.empty()) return;
             {
                 const std::lock_guard<std::mutex> lock(heard->mutex);
