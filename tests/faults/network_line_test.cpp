@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <QPlainTextEdit>
 #include <QString>
 #include <algorithm>
 #include <atomic>
@@ -139,6 +140,53 @@ TEST_F(NetworkLine, AServerThatHangsUpAfterTakingTheWholeFrameIsNotToldNotSent) 
     EXPECT_NE(at_server.find(cw), std::string::npos) << "the frame said to be on its way";
     EXPECT_EQ(at_server.find("\x0A\x00\x00\x00\x07"), std::string::npos)
         << "the press after the line was given up";
+    press("btnCloseComPort");
+}
+
+// flrig's answer to one call, as its XML-RPC server writes it.
+std::string flrigAnswer(const std::string& value) {
+    const std::string body = "<?xml version=\"1.0\"?>\r\n<methodResponse><params><param>\r\n\t" +
+                             value + "\r\n</param></params></methodResponse>\r\n";
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// What Open said of flrig (that it cannot tell whether its radio takes a frame) stays beside
+// "Port is openned" in the status box's tooltip, also once a failed press has given way; a
+// refusal of flrig's says the command was not sent and needs no Close and Open.
+TEST_F(NetworkLine, FlrigsNoteStaysBesideTheOpenAcrossAFailedPress) {
+    auto frames = std::make_shared<std::atomic<int>>(0);
+    LoopbackPeer flrig("127.0.0.1", [frames](int& fd) {
+        std::string call;
+        while (call.find("</methodCall>") == std::string::npos) {
+            const std::string more = testsupport::readSome(fd);
+            if (more.empty()) return;
+            call += more;
+        }
+        if (call.find("main.get_version") != std::string::npos) {
+            testsupport::writeAll(fd, flrigAnswer("<value>1.4.7</value>"));
+        } else if (call.find("rig.get_xcvr") != std::string::npos) {
+            testsupport::writeAll(fd, flrigAnswer("<value>FT-857D</value>"));
+        } else {
+            // The first frame is refused as flrig refuses without a radio set up.
+            testsupport::writeAll(fd, flrigAnswer(++*frames == 1 ? "<value><i4>0</i4></value>"
+                                                                 : "<value>OK</value>"));
+        }
+        testsupport::readSome(fd);
+    });
+    const auto tooltip = [this] { return control<QPlainTextEdit>("textBox1")->toolTip(); };
+    typePort(QString::fromStdString("flrig://127.0.0.1:" + flrig.port()));
+    press("btnOpenComPort");
+    ASSERT_EQ(status(), "Port is openned");
+    const QString note = QStringLiteral("cannot tell whether the radio took it");
+    EXPECT_TRUE(tooltip().contains(note)) << tooltip().toStdString();
+    press("btnRigModeFm");
+    EXPECT_EQ(status(), "Write failed (flrig has no radio connected): command not sent");
+    EXPECT_FALSE(tooltip().contains(note));
+    press("btnRigModeCw");
+    EXPECT_EQ(status(), "Port is openned");
+    EXPECT_TRUE(tooltip().contains(note)) << tooltip().toStdString();
+    EXPECT_EQ(*frames, 2);
     press("btnCloseComPort");
 }
 
