@@ -55,6 +55,15 @@ bool rigctldMayHaveWritten(int code) {
     }
 }
 
+// The VFO rigctld named in its answer to kRigctldVfoCommand ("VFOA"); empty for none.
+std::string vfoNamed(const RigctldReplyReader& answer) {
+    static constexpr std::string_view kName = "VFO: ";
+    for (const std::string& value : answer.values()) {
+        if (value.rfind(kName, 0) == 0) return value.substr(kName.size());
+    }
+    return {};
+}
+
 }  // namespace
 
 RigctldLine::RigctldLine() = default;
@@ -100,24 +109,34 @@ LineResult RigctldLine::startSession(int timeout_ms) {
             }
         }
     }
+    expected_vfo_.clear();
+    vfo_stale_until_ = {};
+    vfo_waits_given_up_ = 0;
+    if (failure.ok()) {
+        // The VFO the first frame is to find the radio on. Learned here rather than at the first
+        // frame, which would take another client's VFO B for it; a rigctld that cannot say
+        // (its radio has no VFO to name) leaves the frames unchecked.
+        RigctldReplyReader vfo("get_vfo");
+        failure = check(kRigctldVfoCommand, vfo, deadline, timeout_ms, true);
+        if (failure.ok() && vfo.code() == 0) expected_vfo_ = vfoNamed(vfo);
+    }
     if (!failure.ok()) {
         // Ends the connection with a reset instead of an orderly close, so that nothing still
         // queued in it leaves later.
         connection_.abort();
     }
-    // The VFO to keep the panel's frames on is learned at the first frame.
-    expected_vfo_.clear();
-    vfo_stale_until_ = {};
     return failure;
 }
 
 LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& reader,
-                              Clock::time_point deadline, int timeout_ms) {
+                              Clock::time_point deadline, int timeout_ms, bool refusal_ok) {
     std::error_code error;
     bool written = false;
     switch (exchange(command, reader, deadline, &error, &written)) {
         case Outcome::Answered:
-            if (reader.code() != 0) return {LineError::OpenFailed, reportText(reader.code())};
+            if (reader.code() != 0 && !refusal_ok) {
+                return {LineError::OpenFailed, reportText(reader.code())};
+            }
             return {};
         case Outcome::NotRigctld:
             return {LineError::OpenFailed, notRigctldText(reader.said())};
@@ -225,13 +244,23 @@ RigctldLine::Outcome RigctldLine::awaitVfoInUse(std::error_code* error) {
         if (expected_vfo_.empty()) {
             // Learned once rigctld's answer can be trusted; until then the frame goes unchecked.
             if (now >= vfo_stale_until_) expected_vfo_ = vfo;
+            vfo_waits_given_up_ = 0;
             return Outcome::Answered;
         }
-        if (vfo == expected_vfo_) return Outcome::Answered;
+        if (vfo == expected_vfo_) {
+            vfo_waits_given_up_ = 0;
+            return Outcome::Answered;
+        }
         if (now >= until) {
-            // Not back within the wait: the radio is on the other VFO for good (the operator
-            // switched it at the radio, another program did, or the other panel).
-            expected_vfo_ = vfo;
+            // Not back within the wait. Twice in a row, at two frames, and the radio is on the
+            // other VFO for good (the operator switched it at the radio, another program did,
+            // or the other panel); once may be another client slow to come back (a loaded
+            // machine), and taking its VFO for the one in use would let the next frames through
+            // on it whenever it goes there again.
+            if (++vfo_waits_given_up_ >= kVfoWaitsForAChange) {
+                expected_vfo_ = vfo;
+                vfo_waits_given_up_ = 0;
+            }
             return Outcome::Answered;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -243,11 +272,7 @@ RigctldLine::Outcome RigctldLine::askVfo(std::string* vfo, std::error_code* erro
     bool written = false;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     const Outcome asked = exchange(kRigctldVfoCommand, reader, deadline, error, &written);
-    if (asked != Outcome::Answered || reader.code() != 0) return asked;
-    static constexpr std::string_view kName = "VFO: ";
-    for (const std::string& value : reader.values()) {
-        if (value.rfind(kName, 0) == 0) *vfo = value.substr(kName.size());
-    }
+    if (asked == Outcome::Answered && reader.code() == 0) *vfo = vfoNamed(reader);
     return asked;
 }
 

@@ -215,6 +215,8 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
 
     std::vector<std::string> arrived;
     std::vector<std::string> on_vfo_b;
+    // What the radio got before the first of them, for the failure's message.
+    std::vector<std::string> recent, before_first_on_b;
     int swaps = 0;
     // The poller keeps the radio talking: the wait ends a few seconds after the panel's last
     // frame once both are done pressing, however many frames came.
@@ -225,6 +227,8 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
         const auto report = radio.rig->next();
         if (!report) break;
         EXPECT_FALSE(torn(*report)) << report->line;
+        recent.push_back(report->line);
+        if (recent.size() > 8) recent.erase(recent.begin());
         if (report->bytes == "00 00 00 00 81") {
             ++swaps;
             continue;
@@ -232,7 +236,10 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
         if (isPoll(report->bytes)) continue;
         last_frame = Clock::now();
         arrived.push_back(report->bytes);
-        if (report->state.at("vfo") != "A") on_vfo_b.push_back(report->line);
+        if (report->state.at("vfo") != "A") {
+            if (on_vfo_b.empty()) before_first_on_b = recent;
+            on_vfo_b.push_back(report->line);
+        }
         EXPECT_FALSE(report->warned("may drop")) << report->warnings.front();
     }
     for (std::thread& t : pressing) t.join();
@@ -243,8 +250,9 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
         << "a frame came twice, out of its panel's order or not at all";
     std::cout << run.name << ": " << on_vfo_b.size() << " of " << arrived.size()
               << " frames on VFO B, " << swaps << " swaps by rigctld\n";
-    EXPECT_LE(on_vfo_b.size(), run.most_on_vfo_b)
-        << "frames on VFO B, the first: " << (on_vfo_b.empty() ? "" : on_vfo_b.front());
+    std::string history;
+    for (const std::string& line : before_first_on_b) history += "\n  " + line;
+    EXPECT_LE(on_vfo_b.size(), run.most_on_vfo_b) << "frames on VFO B, the first after:" << history;
     const int failed = connection ? connection->failed() : processes->failed();
     EXPECT_EQ(failed, 0) << (connection ? connection->lastFailure() : "");
     EXPECT_GT(connection ? connection->served() : processes->served(), 0);

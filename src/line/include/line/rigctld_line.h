@@ -22,8 +22,11 @@ class RigctldLine : public TcpLine {
 public:
     // The most a frame waits, before it is sent, for another client to bring the radio back to
     // the VFO it was on at the panel's frame before (a logger reading VFO B with V VFOB, f,
-    // V VFOA, one command at a time): longer, and the radio has changed its VFO for good.
+    // V VFOA, one command at a time); then the frame goes on.
     static constexpr int kVfoWaitMs = 300;
+    // How many frames in a row must wait that long before the other VFO counts as the one in
+    // use: one such wait may be another client slow to come back on a loaded machine.
+    static constexpr int kVfoWaitsForAChange = 2;
     // How long after the panel's own VFO A/B rigctld may still name the VFO from before (Hamlib
     // keeps the VFO it read for 500 ms, and the frame went past it).
     static constexpr int kVfoStaleMs = 600;
@@ -79,17 +82,20 @@ private:
     // what went wrong in the open's words, the connection reset then.
     LineResult startSession(int timeout_ms);
     // One check of a session's start: `command` sent and its answer read into `reader`; what
-    // went wrong in the open's words.
+    // went wrong in the open's words. With `refusal_ok` an RPRT -n is an answer too.
     LineResult check(const std::string& command, RigctldReplyReader& reader,
-                     Clock::time_point deadline, int timeout_ms);
+                     Clock::time_point deadline, int timeout_ms, bool refusal_ok = false);
 
     QString host_;
     quint16 port_ = 0;
     std::string unasked_;
-    // The VFO the radio was on at the panel's frame before ("VFOA"); empty when not known.
+    // The VFO the radio was on at the panel's frame before, or at Open ("VFOA"); empty when not
+    // known.
     std::string expected_vfo_;
     // Until then rigctld may name the VFO from before the panel's own VFO A/B.
     Clock::time_point vfo_stale_until_{};
+    // Frames in a row that waited kVfoWaitMs in vain.
+    int vfo_waits_given_up_ = 0;
     static constexpr std::size_t kUnaskedBytes = 200;
 };
 
