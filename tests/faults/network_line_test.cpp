@@ -338,7 +338,9 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
          platform::LineError::None, ""},
         {"rigctld",
          [&](int fd, const std::shared_ptr<Received>& got) {
-             for (const std::string& answer : {dump_state, power_on}) {
+             // The open's checks, and which VFO the radio is on.
+             for (const std::string& answer :
+                  {dump_state, power_on, std::string("get_vfo:\nVFO: VFOA\nRPRT 0\n")}) {
                  testsupport::readSome(fd);
                  testsupport::writeAll(fd, answer);
              }
