@@ -354,6 +354,14 @@
             <numerusform>%n Prozesse anderer Benutzer konnten nicht geprüft werden: Einer von ihnen könnte den Port ebenfalls offen halten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>flrig passes each command on to the radio, but cannot tell whether the radio took it: with the radio gone (switched off, its cable out) presses still count as sent</source>
+        <translation>flrig gibt jeden Befehl an das Funkgerät weiter, kann aber nicht feststellen, ob das Funkgerät ihn angenommen hat: ist das Funkgerät weg (ausgeschaltet, Kabel gezogen), gelten Tastendrücke trotzdem als gesendet</translation>
+    </message>
+    <message>
+        <source>given up after an earlier write: %1</source>
+        <translation>nach einem früheren Schreibvorgang aufgegeben: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -636,6 +644,18 @@
     <message>
         <source>stopped by a newer command</source>
         <translation>durch einen neueren Befehl abgebrochen</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio</source>
+        <translation>Schreiben fehlgeschlagen (%1): der Befehl kann das Funkgerät noch erreichen</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio; close and open the port</source>
+        <translation>Schreiben fehlgeschlagen (%1): der Befehl kann das Funkgerät noch erreichen; Port schließen und wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): command not sent</source>
+        <translation>Schreiben fehlgeschlagen (%1): Befehl nicht gesendet</translation>
     </message>
 </context>
 <context>

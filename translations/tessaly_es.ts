@@ -354,6 +354,14 @@
             <numerusform>no se pudieron comprobar %n procesos de otros usuarios: uno de ellos también podría tener el puerto abierto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>flrig passes each command on to the radio, but cannot tell whether the radio took it: with the radio gone (switched off, its cable out) presses still count as sent</source>
+        <translation>flrig pasa cada orden al equipo, pero no puede saber si el equipo la tomó: sin el equipo (apagado, cable desconectado) las pulsaciones siguen contando como enviadas</translation>
+    </message>
+    <message>
+        <source>given up after an earlier write: %1</source>
+        <translation>abandonada tras una escritura anterior: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -636,6 +644,18 @@
     <message>
         <source>stopped by a newer command</source>
         <translation>detenido por una orden más reciente</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio</source>
+        <translation>Fallo de escritura (%1): la orden aún puede llegar al equipo</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio; close and open the port</source>
+        <translation>Fallo de escritura (%1): la orden aún puede llegar al equipo; cierre y abra el puerto</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): command not sent</source>
+        <translation>Fallo de escritura (%1): orden no enviada</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,14 @@
             <numerusform>%n processus d&apos;autres utilisateurs n&apos;ont pas pu être vérifiés&#xa0;: l&apos;un d&apos;eux pourrait lui aussi tenir le port ouvert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>flrig passes each command on to the radio, but cannot tell whether the radio took it: with the radio gone (switched off, its cable out) presses still count as sent</source>
+        <translation>flrig transmet chaque commande au poste, mais ne peut pas dire si le poste l&apos;a prise&#xa0;: sans le poste (éteint, câble débranché), les appuis comptent quand même comme envoyés</translation>
+    </message>
+    <message>
+        <source>given up after an earlier write: %1</source>
+        <translation>abandonnée après une écriture précédente&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -636,6 +644,18 @@
     <message>
         <source>stopped by a newer command</source>
         <translation>arrêté par une commande plus récente</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio</source>
+        <translation>Échec d&apos;écriture (%1)&#xa0;: la commande peut encore atteindre le poste</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio; close and open the port</source>
+        <translation>Échec d&apos;écriture (%1)&#xa0;: la commande peut encore atteindre le poste&#xa0;; fermez puis rouvrez le port</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): command not sent</source>
+        <translation>Échec d&apos;écriture (%1)&#xa0;: commande non envoyée</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,14 @@
             <numerusform>non è stato possibile controllare %n processi di altri utenti: uno di essi potrebbe anch&apos;esso tenere aperta la porta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>flrig passes each command on to the radio, but cannot tell whether the radio took it: with the radio gone (switched off, its cable out) presses still count as sent</source>
+        <translation>flrig inoltra ogni comando all&apos;apparato, ma non può sapere se l&apos;apparato l&apos;ha ricevuto: senza l&apos;apparato (spento, cavo staccato) le pressioni contano comunque come inviate</translation>
+    </message>
+    <message>
+        <source>given up after an earlier write: %1</source>
+        <translation>abbandonata dopo una scrittura precedente: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -636,6 +644,18 @@
     <message>
         <source>stopped by a newer command</source>
         <translation>interrotto da un comando più recente</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio</source>
+        <translation>Scrittura non riuscita (%1): il comando potrebbe ancora arrivare all&apos;apparato</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio; close and open the port</source>
+        <translation>Scrittura non riuscita (%1): il comando potrebbe ancora arrivare all&apos;apparato; chiudere e riaprire la porta</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): command not sent</source>
+        <translation>Scrittura non riuscita (%1): comando non inviato</translation>
     </message>
 </context>
 <context>

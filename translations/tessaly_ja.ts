@@ -353,6 +353,14 @@
             <numerusform>別のユーザーのプロセス %n 個を確認できませんでした: 確認できなかったプロセスもポートを開いている可能性があります</numerusform>
         </translation>
     </message>
+    <message>
+        <source>flrig passes each command on to the radio, but cannot tell whether the radio took it: with the radio gone (switched off, its cable out) presses still count as sent</source>
+        <translation>flrig は各コマンドを無線機に渡しますが、無線機が受け取ったかどうかは分かりません: 無線機がない場合 (電源オフ、ケーブル外れ) も、押した操作は送信済みとして扱われます</translation>
+    </message>
+    <message>
+        <source>given up after an earlier write: %1</source>
+        <translation>以前の書き込みの後に切断済み: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -635,6 +643,18 @@
     <message>
         <source>stopped by a newer command</source>
         <translation>新しいコマンドで中断しました</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio</source>
+        <translation>書き込み失敗 (%1): コマンドが後から無線機に届く可能性があります</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio; close and open the port</source>
+        <translation>書き込み失敗 (%1): コマンドが後から無線機に届く可能性があります。ポートを閉じて開き直してください</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): command not sent</source>
+        <translation>書き込み失敗 (%1): コマンドは送信されませんでした</translation>
     </message>
 </context>
 <context>

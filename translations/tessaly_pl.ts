@@ -355,6 +355,14 @@
             <numerusform>nie udało się sprawdzić %n procesów innych użytkowników: jeden z nich również może trzymać otwarty port</numerusform>
         </translation>
     </message>
+    <message>
+        <source>flrig passes each command on to the radio, but cannot tell whether the radio took it: with the radio gone (switched off, its cable out) presses still count as sent</source>
+        <translation>flrig przekazuje każde polecenie do radia, ale nie może stwierdzić, czy radio je przyjęło: gdy radia nie ma (wyłączone, kabel odłączony), naciśnięcia nadal liczą się jako wysłane</translation>
+    </message>
+    <message>
+        <source>given up after an earlier write: %1</source>
+        <translation>porzucono po wcześniejszym zapisie: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -637,6 +645,18 @@
     <message>
         <source>stopped by a newer command</source>
         <translation>przerwane nowszym poleceniem</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio</source>
+        <translation>Błąd zapisu (%1): polecenie może jeszcze dotrzeć do radia</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): the command may still reach the radio; close and open the port</source>
+        <translation>Błąd zapisu (%1): polecenie może jeszcze dotrzeć do radia; zamknij i otwórz port</translation>
+    </message>
+    <message>
+        <source>Write failed (%1): command not sent</source>
+        <translation>Błąd zapisu (%1): polecenia nie wysłano</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,15 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
         if (!checked.ok()) return checked;
     }
     opened(name, baud_rate);
-    return {};
+    LineResult done;
+    // flrig answers OK to every frame once it has written it to its port, also when the radio
+    // there has gone (flrig 1.4.7 measured): nothing flrig serves tells a lost radio from one
+    // that takes the frames.
+    done.note = QCoreApplication::translate(
+        "Line",
+        "flrig passes each command on to the radio, but cannot tell whether the radio took it: "
+        "with the radio gone (switched off, its cable out) presses still count as sent");
+    return done;
 }
 
 void FlrigLine::close() {
@@ -92,26 +100,34 @@ void FlrigLine::close() {
 
 LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
     if (const auto refused = refuseWrite()) return *refused;
+    // Every call has a connection of its own and flrig keeps nothing between calls: after flrig
+    // went away, this call is the new session.
+    if (lost()) restored();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
     Call c = call("rig.cat_priority", flrigHexFrame(data, size), deadline, kWriteTimeoutMs);
     LineResult result;
+    result.recovers = true;
     switch (c.outcome) {
         case Call::Outcome::Failed:
             // A connection that did not come up in time is flrig not answering, in ms here.
             if (c.failure.detail != noAnswerText(kWriteTimeoutMs)) {
-                markBroken(c.failure.detail);
-                result = {LineError::WriteFailed, broken()};
+                markLost(c.failure.detail);
+                result.error = LineError::WriteFailed;
+                result.detail = broken();
                 break;
             }
             [[fallthrough]];
         case Call::Outcome::TimedOut:
+            // flrig may still write the frame once it goes on; a new call's frame could overtake
+            // it, so the line is given up until Close and Open.
             markBroken(QCoreApplication::translate("Line", "flrig did not answer within %1 ms")
                            .arg(kWriteTimeoutMs));
             result = {LineError::Timeout, broken()};
             break;
         case Call::Outcome::NotHttp:
-            markBroken(notFlrigText(c.response.said()));
-            result = {LineError::WriteFailed, broken()};
+            markLost(notFlrigText(c.response.said()));
+            result.error = LineError::WriteFailed;
+            result.detail = broken();
             break;
         case Call::Outcome::Answered: {
             const XmlRpcAnswer& answer = c.answer;
@@ -119,16 +135,19 @@ LineResult FlrigLine::write(const std::uint8_t* data, std::size_t size) {
             // flrig answers 0, and a refusal is a fault, without writing the frame.
             if (answer.kind == XmlRpcAnswer::Kind::Value &&
                 answer.value.type == XmlRpcValue::Type::Integer && answer.value.integer == 0) {
-                return {LineError::WriteFailed, noRadioText()};
+                result.error = LineError::WriteFailed;
+                result.detail = noRadioText();
+                return result;
             }
             if (answer.kind == XmlRpcAnswer::Kind::Fault) {
-                return {LineError::WriteFailed,
-                        QCoreApplication::translate("Line", "flrig refused the frame (%1)")
-                            .arg(serverWords(answer.fault_text))};
+                result.error = LineError::WriteFailed;
+                result.detail = QCoreApplication::translate("Line", "flrig refused the frame (%1)")
+                                    .arg(serverWords(answer.fault_text));
+                return result;
             }
-            result = {LineError::WriteFailed,
-                      QCoreApplication::translate("Line",
-                                                  "flrig answered the frame with something else")};
+            result.error = LineError::WriteFailed;
+            result.detail =
+                QCoreApplication::translate("Line", "flrig answered the frame with something else");
             break;
         }
     }

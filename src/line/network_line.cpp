@@ -191,7 +191,10 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
     const Sent sent = connection_.send(bytes.data(), bytes.size(), deadline);
     if (sent.error) {
         markBroken(errorText(sent.error));
-        return {LineError::WriteFailed, broken()};
+        // What the system took before the connection broke may have reached the server.
+        LineResult failed{LineError::WriteFailed, broken()};
+        failed.may_still_arrive = sent.count > 0;
+        return failed;
     }
     // Sent means at the server: every byte acknowledged, not just handed to this machine's
     // kernel, which would go on sending it long after the write had been given up.
@@ -216,8 +219,12 @@ LineResult NetworkLine::write(const std::uint8_t* data, std::size_t size) {
             return late;
         }
         if (delivery.error) {
+            // Broken before the server acknowledged all of it: it may have taken the frame
+            // whole and pass it on, the acknowledgement lost with the connection.
             markBroken(errorText(delivery.error));
-            return {LineError::WriteFailed, broken()};
+            LineResult failed{LineError::WriteFailed, broken()};
+            failed.may_still_arrive = true;
+            return failed;
         }
     }
     // Not at the server in time. Whatever of the frame is still on its way is dropped with the

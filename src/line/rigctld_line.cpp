@@ -5,8 +5,12 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <thread>
 
+#include "cat/commands.h"
 #include "line/network_line.h"
 #include "protocols/rigctld_reply.h"
 #include "transport/tcp_connection.h"
@@ -27,6 +31,39 @@ QString notRigctldText(const std::string& said) {
         .arg(words);
 }
 
+// Whether the radio may have taken the frame that rigctld answered with `code`: every error but
+// those rigctld gives before it writes anything (a command it cannot parse, a refusal of access,
+// a radio switched off, ...) and the radio's own refusal.
+bool rigctldMayHaveWritten(int code) {
+    switch (-std::abs(code)) {
+        case -1:   // invalid parameter
+        case -2:   // invalid configuration
+        case -3:   // out of memory
+        case -4:   // not implemented
+        case -9:   // rejected by the radio
+        case -11:  // not available
+        case -12:  // no such target
+        case -15:  // invalid argument
+        case -16:  // invalid VFO
+        case -17:  // out of range
+        case -18:  // deprecated
+        case -19:  // security
+        case -20:  // the radio is off
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The VFO rigctld named in its answer to kRigctldVfoCommand ("VFOA"); empty for none.
+std::string vfoNamed(const RigctldReplyReader& answer) {
+    static constexpr std::string_view kName = "VFO: ";
+    for (const std::string& value : answer.values()) {
+        if (value.rfind(kName, 0) == 0) return value.substr(kName.size());
+    }
+    return {};
+}
+
 }  // namespace
 
 RigctldLine::RigctldLine() = default;
@@ -40,14 +77,22 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::OpenFailed,
                 QCoreApplication::translate("Line", "give rigctld as rigctld://HOST[:PORT]")};
     }
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
-    const LineResult connected =
-        connection_.connect(where->host, where->port, deadline, kOpenTimeoutMs);
+    host_ = where->host;
+    port_ = where->port;
+    const LineResult started = startSession(kOpenTimeoutMs);
+    if (!started.ok()) return started;
+    opened(name, baud_rate);
+    return {};
+}
+
+LineResult RigctldLine::startSession(int timeout_ms) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    const LineResult connected = connection_.connect(host_, port_, deadline, timeout_ms);
     if (!connected.ok()) return connected;
     unasked_.clear();
 
     RigctldReplyReader state("dump_state");
-    LineResult failure = check(kRigctldCheckCommand, state, deadline);
+    LineResult failure = check(kRigctldCheckCommand, state, deadline, timeout_ms);
     if (!failure.ok() && state.said().empty() && !unasked_.empty()) {
         // The server spoke before it was asked, as rigctld never does: its own greeting says
         // best what it is.
@@ -55,7 +100,7 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
     }
     if (failure.ok()) {
         RigctldReplyReader access("get_powerstat");
-        failure = check(kRigctldAccessCommand, access, deadline);
+        failure = check(kRigctldAccessCommand, access, deadline, timeout_ms);
         for (const std::string& value : access.values()) {
             if (failure.ok() && value == "Power Status: 0") {
                 failure = {
@@ -64,29 +109,40 @@ LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
             }
         }
     }
+    expected_vfo_.clear();
+    vfo_stale_until_ = {};
+    vfo_waits_given_up_ = 0;
+    if (failure.ok()) {
+        // The VFO the first frame is to find the radio on. Learned here rather than at the first
+        // frame, which would take another client's VFO B for it; a rigctld that cannot say
+        // (its radio has no VFO to name) leaves the frames unchecked.
+        RigctldReplyReader vfo("get_vfo");
+        failure = check(kRigctldVfoCommand, vfo, deadline, timeout_ms, true);
+        if (failure.ok() && vfo.code() == 0) expected_vfo_ = vfoNamed(vfo);
+    }
     if (!failure.ok()) {
         // Ends the connection with a reset instead of an orderly close, so that nothing still
         // queued in it leaves later.
         connection_.abort();
-        return failure;
     }
-    opened(name, baud_rate);
-    return {};
+    return failure;
 }
 
 LineResult RigctldLine::check(const std::string& command, RigctldReplyReader& reader,
-                              Clock::time_point deadline) {
+                              Clock::time_point deadline, int timeout_ms, bool refusal_ok) {
     std::error_code error;
     bool written = false;
     switch (exchange(command, reader, deadline, &error, &written)) {
         case Outcome::Answered:
-            if (reader.code() != 0) return {LineError::OpenFailed, reportText(reader.code())};
+            if (reader.code() != 0 && !refusal_ok) {
+                return {LineError::OpenFailed, reportText(reader.code())};
+            }
             return {};
         case Outcome::NotRigctld:
             return {LineError::OpenFailed, notRigctldText(reader.said())};
         case Outcome::TimedOut:
             // Something that talks but never ends an answer the way rigctld does.
-            return {LineError::OpenFailed, reader.said().empty() ? noAnswerText(kOpenTimeoutMs)
+            return {LineError::OpenFailed, reader.said().empty() ? noAnswerText(timeout_ms)
                                                                  : notRigctldText(reader.said())};
         case Outcome::Failed:
             break;
@@ -105,37 +161,119 @@ void RigctldLine::close() {
 
 LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
     if (const auto refused = refuseWrite()) return *refused;
+    if (lost()) {
+        // rigctld keeps nothing of a session: once it is back, a new one is as good as the old.
+        // Until then each press says why now, and nothing of its frame goes out.
+        const LineResult started = startSession(kWriteTimeoutMs);
+        if (!started.ok()) {
+            markLost(started.detail);
+            LineResult failed{LineError::WriteFailed, started.detail};
+            failed.recovers = true;
+            return failed;
+        }
+        restored();
+    }
 
     RigctldReplyReader reader("send_cmd_rx");
     std::error_code error;
     bool written = false;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
-    const Outcome outcome =
-        exchange(rigctldSendCommand(data, size), reader, deadline, &error, &written);
+    Outcome outcome = awaitVfoInUse(&error);
+    if (outcome == Outcome::Answered) {
+        const Clock::time_point deadline =
+            Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+        outcome = exchange(rigctldSendCommand(data, size), reader, deadline, &error, &written);
+    } else if (outcome == Outcome::TimedOut) {
+        // rigctld did not say which VFO in time: the frame never went, and a late answer to
+        // the question is all that can follow, so a new session does.
+        markLost(QCoreApplication::translate("Line", "rigctld did not answer within %1 ms")
+                     .arg(kWriteTimeoutMs));
+        LineResult late{LineError::Timeout, broken()};
+        late.recovers = true;
+        return late;
+    }
     LineResult result;
     switch (outcome) {
         case Outcome::Answered:
-            if (reader.code() != 0) return {LineError::WriteFailed, reportText(reader.code())};
-            return {};
+            if (reader.code() == 0) {
+                // rigctld goes on naming the VFO from before the panel's own VFO A/B for a while.
+                if (size > 0 && data[size - 1] == cat::kOpToggleVfo) {
+                    expected_vfo_.clear();
+                    vfo_stale_until_ = Clock::now() + std::chrono::milliseconds(kVfoStaleMs);
+                }
+                return {};
+            }
+            // The session goes on; the radio may have had the frame unless rigctld refused it
+            // before writing.
+            result = {LineError::WriteFailed, reportText(reader.code())};
+            result.may_still_arrive = rigctldMayHaveWritten(reader.code());
+            result.recovers = true;
+            return result;
         case Outcome::NotRigctld:
-            markBroken(notRigctldText(reader.said().empty() ? unasked_ : reader.said()));
+            markLost(notRigctldText(reader.said().empty() ? unasked_ : reader.said()));
             result = {LineError::WriteFailed, broken()};
+            result.recovers = true;
             break;
         case Outcome::TimedOut:
             // Once the command is on the connection, rigctld may have read it already and run
             // it when its lock is free, whatever becomes of the connection; its late answer
-            // would be taken for the next one's, so this session is over either way.
+            // would be taken for the next one's, and a new session's frame could overtake it,
+            // so the line is given up until Close and Open.
             markBroken(QCoreApplication::translate("Line", "rigctld did not answer within %1 ms")
                            .arg(kWriteTimeoutMs));
             result = {LineError::Timeout, broken()};
             break;
         case Outcome::Failed:
-            markBroken(errorText(error));
+            // rigctld went away (killed, restarted, its computer gone): what it had read died
+            // with it, so the next press may start a new session.
+            markLost(errorText(error));
             result = {LineError::WriteFailed, broken()};
+            result.recovers = true;
             break;
     }
     result.may_still_arrive = written;
     return result;
+}
+
+RigctldLine::Outcome RigctldLine::awaitVfoInUse(std::error_code* error) {
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kVfoWaitMs);
+    for (;;) {
+        std::string vfo;
+        const Outcome asked = askVfo(&vfo, error);
+        if (asked != Outcome::Answered || vfo.empty()) return asked;
+        const Clock::time_point now = Clock::now();
+        if (expected_vfo_.empty()) {
+            // Learned once rigctld's answer can be trusted; until then the frame goes unchecked.
+            if (now >= vfo_stale_until_) expected_vfo_ = vfo;
+            vfo_waits_given_up_ = 0;
+            return Outcome::Answered;
+        }
+        if (vfo == expected_vfo_) {
+            vfo_waits_given_up_ = 0;
+            return Outcome::Answered;
+        }
+        if (now >= until) {
+            // Not back within the wait. Twice in a row, at two frames, and the radio is on the
+            // other VFO for good (the operator switched it at the radio, another program did,
+            // or the other panel); once may be another client slow to come back (a loaded
+            // machine), and taking its VFO for the one in use would let the next frames through
+            // on it whenever it goes there again.
+            if (++vfo_waits_given_up_ >= kVfoWaitsForAChange) {
+                expected_vfo_ = vfo;
+                vfo_waits_given_up_ = 0;
+            }
+            return Outcome::Answered;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+RigctldLine::Outcome RigctldLine::askVfo(std::string* vfo, std::error_code* error) {
+    RigctldReplyReader reader("get_vfo");
+    bool written = false;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    const Outcome asked = exchange(kRigctldVfoCommand, reader, deadline, error, &written);
+    if (asked == Outcome::Answered && reader.code() == 0) *vfo = vfoNamed(reader);
+    return asked;
 }
 
 RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldReplyReader& reader,

@@ -17,7 +17,11 @@ std::optional<LineResult> TcpLine::refuseWrite() const {
         return LineResult{LineError::NotOpen,
                           QCoreApplication::translate("Line", "port is not open")};
     }
-    if (!broken_.isEmpty()) return LineResult{LineError::WriteFailed, broken_};
+    if (!broken_.isEmpty() && !lost_) {
+        return LineResult{LineError::WriteFailed,
+                          QCoreApplication::translate("Line", "given up after an earlier write: %1")
+                              .arg(broken_)};
+    }
     return std::nullopt;
 }
 
@@ -25,17 +29,30 @@ void TcpLine::opened(const QString& name, std::int32_t baud_rate) {
     open_ = true;
     name_ = name;
     baud_rate_ = baud_rate;
-    broken_.clear();
+    restored();
 }
 
 void TcpLine::closed() {
     open_ = false;
     broken_.clear();
+    lost_ = false;
 }
 
 void TcpLine::markBroken(const QString& detail) {
     broken_ = detail;
+    lost_ = false;
     connection_.abort();
+}
+
+void TcpLine::markLost(const QString& detail) {
+    broken_ = detail;
+    lost_ = true;
+    connection_.abort();
+}
+
+void TcpLine::restored() {
+    broken_.clear();
+    lost_ = false;
 }
 
 }  // namespace platform

@@ -35,6 +35,22 @@ QString writeFailureText(const platform::LineResult& result) {
                          "Panel", "Write timed out: command not sent, queued commands dropped")
                    : QCoreApplication::translate("Panel", "Write timed out: command not sent");
     }
+    // A failure after the far end took the frame whole is no "not sent": it may have passed it
+    // on, or still does.
+    if (result.may_still_arrive) {
+        return result.recovers
+                   ? QCoreApplication::translate(
+                         "Panel", "Write failed (%1): the command may still reach the radio")
+                         .arg(result.detail)
+                   : QCoreApplication::translate("Panel",
+                                                 "Write failed (%1): the command may still reach "
+                                                 "the radio; close and open the port")
+                         .arg(result.detail);
+    }
+    if (result.recovers) {
+        return QCoreApplication::translate("Panel", "Write failed (%1): command not sent")
+            .arg(result.detail);
+    }
     return QCoreApplication::translate("Panel", "Write failed (%1): close and open the port")
         .arg(result.detail);
 }
@@ -295,6 +311,7 @@ void Panel::statusBoxChanged(const QString& text) {
     if (text == status_) return;
     // The operator's own words stay; no failure is put back over them.
     status_ = text;
+    status_detail_.clear();
     failure_stands_ = false;
 }
 
@@ -325,7 +342,10 @@ void Panel::sendFrame(const cat::Frame& frame) {
 
 void Panel::commandFailed(const QString& text) {
     // After several failures in a row, the text from before the first one comes back.
-    if (!failure_stands_) text_before_failure_ = status_;
+    if (!failure_stands_) {
+        text_before_failure_ = status_;
+        detail_before_failure_ = status_detail_;
+    }
     writeStatus(text);
     failure_stands_ = true;
 }
@@ -333,11 +353,12 @@ void Panel::commandFailed(const QString& text) {
 void Panel::commandWentOut() {
     if (!failure_stands_) return;
     failure_stands_ = false;
-    writeStatus(text_before_failure_);
+    writeStatus(text_before_failure_, detail_before_failure_);
 }
 
 void Panel::writeStatus(const QString& text, const QString& detail) {
     status_ = text;
+    status_detail_ = detail;
     if (view_.show_status) view_.show_status(text);
     if (view_.show_status_detail) view_.show_status_detail(detail);
 }

@@ -203,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(Models, FlrigPacing,
                                     (info.param.acknowledges ? "" : "NoAck");
                          });
 
-TEST(FlrigGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
+int flrigMajorVersion();
+
+// flrig keeps nothing between calls: each press calls it anew, so once it is back the next press
+// goes without Close and Open; meanwhile each press says why it failed now.
+TEST(FlrigGoesAway, ThePressAfterItCameBackGoesWithoutCloseAndOpen) {
     E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
     E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
     RadioHeldByFlrig radio("857", "FT-857D");
@@ -213,17 +217,43 @@ TEST(FlrigGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
     ASSERT_TRUE(nextPanelFrame(*radio.rig));
 
     radio.flrig->kill();
-    const std::string failed = panel.press("btnRigModeCw");
-    EXPECT_EQ(failed.rfind("ok Write failed (", 0), 0u) << failed;
-    EXPECT_NE(failed.find("): close and open the port"), std::string::npos) << failed;
+    EXPECT_EQ(panel.press("btnRigModeCw"),
+              "ok Write failed (connection refused): command not sent");
     radio.flrig->start();
     radio.awaitPolling();
-    panel.press("btnCloseComPort");
-    ASSERT_EQ(panel.open(radio.flrig->name()), "Port is openned");
-    ASSERT_EQ(panel.press("btnRigModeCw").rfind("ok", 0), 0u);
+    EXPECT_EQ(panel.press("btnRigModeCw"), "ok Port is openned");
     const auto report = nextPanelFrame(*radio.rig);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
+}
+
+// flrig with its radio gone (the radio's program killed, its line closed): flrig 1.4.7 answers
+// OK to every frame as before and tells nothing else apart (its version, transceiver and
+// rig.get_info answer as before). The open's note says what flrig cannot tell; a press that flrig
+// does refuse says so. Nothing reaches a radio either way.
+TEST(FlrigLosesItsRadio, TheOpenSaysFlrigCannotTellAndNoPressIsLost) {
+    E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
+    E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
+    RadioHeldByFlrig radio("857", "FT-857D");
+    platform::Port port;
+    const platform::LineResult opened =
+        port.open(QString::fromStdString(radio.flrig->name()), 4800);
+    ASSERT_TRUE(opened.ok()) << qPrintable(opened.detail);
+    EXPECT_TRUE(opened.note.contains(QStringLiteral("cannot tell whether the radio took it")))
+        << qPrintable(opened.note);
+    radio.rig->process().signal(SIGKILL);
+    radio.rig->process().waitExit(std::chrono::seconds(5));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::vector<std::uint8_t> frame = frameOf("02 00 00 00 07");
+    int reported_sent = 0;
+    for (int press = 0; press < 5; ++press) {
+        const platform::LineResult written = port.write(frame.data(), frame.size());
+        if (written.ok()) ++reported_sent;
+        EXPECT_FALSE(written.may_still_arrive) << qPrintable(written.detail);
+    }
+    std::cout << "flrig " << flrigMajorVersion() << ": " << reported_sent
+              << " of 5 presses to a lost radio reported sent\n";
+    port.close();
 }
 
 // The first number of `flrig --version` ("Version: 1.4.7").

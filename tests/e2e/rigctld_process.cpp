@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -96,8 +97,10 @@ void RigctldProcess::start() {
     throw std::runtime_error("rigctld did not listen on port " + std::to_string(port_));
 }
 
-RigctldPoller::RigctldPoller(int port, std::string round)
-    : round_(std::move(round)), thread_([this, port] { run(port); }) {}
+RigctldPoller::RigctldPoller(int port, std::string round, bool one_at_a_time)
+    : round_(std::move(round)),
+      one_at_a_time_(one_at_a_time),
+      thread_([this, port] { run(port); }) {}
 
 RigctldPoller::~RigctldPoller() {
     stop_ = true;
@@ -121,16 +124,38 @@ void RigctldPoller::run(int port) {
         return;
     }
     const auto commands = static_cast<std::size_t>(std::count(round_.begin(), round_.end(), '\n'));
+    // What goes in one send: the whole round, or each of its lines.
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < round_.size();) {
+        const std::size_t end = round_.find('\n', at) + 1;
+        if (!one_at_a_time_) {
+            pieces.push_back(round_);
+            break;
+        }
+        pieces.push_back(round_.substr(at, end - at));
+        at = end;
+    }
     while (!stop_) {
         const auto next = Clock::now() + std::chrono::milliseconds(250);
-        if (::send(fd, round_.data(), round_.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(round_.size())) {
+        std::vector<std::string> answered;
+        std::vector<std::string> reports;
+        bool sent = true;
+        for (const std::string& piece : pieces) {
+            if (::send(fd, piece.data(), piece.size(), MSG_NOSIGNAL) !=
+                static_cast<ssize_t>(piece.size())) {
+                sent = false;
+                break;
+            }
+            const int expected = static_cast<int>(std::count(piece.begin(), piece.end(), '\n'));
+            for (const std::string& r :
+                 readReports(fd, expected, std::chrono::seconds(3), answered)) {
+                reports.push_back(r);
+            }
+        }
+        if (!sent) {
             ++failed_;
             break;
         }
-        std::vector<std::string> answered;
-        const std::vector<std::string> reports =
-            readReports(fd, static_cast<int>(commands), std::chrono::seconds(3), answered);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             frequencies_.insert(answered.begin(), answered.end());
@@ -151,6 +176,48 @@ void RigctldPoller::run(int port) {
         }
     }
     ::close(fd);
+}
+
+RigctlPoller::RigctlPoller(int port) : thread_([this, port] { run(port); }) {}
+
+RigctlPoller::~RigctlPoller() {
+    stop_ = true;
+    thread_.join();
+}
+
+std::set<std::string> RigctlPoller::frequencies() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frequencies_;
+}
+
+void RigctlPoller::run(int port) {
+    for (int read = 0; !stop_; ++read) {
+        const auto next = Clock::now() + std::chrono::milliseconds(250);
+        const bool frequency = read % 2 == 0;
+        ChildProcess rigctl(
+            "/usr/bin/rigctl",
+            {"-m", "2", "-r", "127.0.0.1:" + std::to_string(port), frequency ? "f" : "m"});
+        // Hamlib 4.6 prints rigctld's version line before the answer.
+        std::vector<std::string> lines;
+        while (const std::optional<std::string> line = rigctl.readLine(std::chrono::seconds(5))) {
+            lines.push_back(*line);
+        }
+        const std::optional<int> code = rigctl.waitExit(std::chrono::seconds(5));
+        if (!lines.empty() && code == 0) {
+            ++served_;
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (const std::string& line : lines) {
+                const bool number =
+                    !line.empty() && line.find_first_not_of("0123456789") == std::string::npos;
+                if (frequency && number) frequencies_.insert(line);
+            }
+        } else {
+            ++failed_;
+        }
+        while (!stop_ && Clock::now() < next) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
 }
 
 }  // namespace e2e

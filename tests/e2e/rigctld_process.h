@@ -55,8 +55,14 @@ public:
     // (00 00 00 00 81) before and after the read.
     static constexpr const char* kWithTheOtherVfo = "+f\n+m\n+t\n+\\get_vfo_info VFOB\n";
 
-    // `round`: the commands of one round, one a line, each in rigctld's extended form.
-    explicit RigctldPoller(int port, std::string round = kFrequencyModePtt);
+    // A logger that reads VFO B as split operation does: VFO B set as a command of its own, its
+    // frequency read, VFO A set again. rigctld runs each command under its lock, not the three.
+    static constexpr const char* kVfoBAndBack = "+V VFOB\n+f\n+V VFOA\n";
+
+    // `round`: the commands of one round, one a line, each in rigctld's extended form; all sent
+    // at once, or with `one_at_a_time` each once the one before is answered.
+    explicit RigctldPoller(int port, std::string round = kFrequencyModePtt,
+                           bool one_at_a_time = false);
     // Stops polling.
     ~RigctldPoller();
     RigctldPoller(const RigctldPoller&) = delete;
@@ -74,6 +80,7 @@ private:
     void run(int port);
 
     std::string round_;
+    bool one_at_a_time_;
     std::set<std::string> frequencies_;
 
     std::atomic<bool> stop_{false};
@@ -81,6 +88,34 @@ private:
     std::atomic<int> failed_{0};
     mutable std::mutex mutex_;
     std::string last_failure_;
+    std::thread thread_;
+};
+
+// A script beside the panel that runs Hamlib's rigctl for each read, as many station helpers do:
+// `rigctl -m 2 -r 127.0.0.1:PORT f`, then `m`, a new process every 250 ms, on a thread of its own.
+// Hamlib 4.5's network client opens with reads of both VFOs, each VFO set as a command of its
+// own (V VFOB ... V VFOA).
+class RigctlPoller {
+public:
+    explicit RigctlPoller(int port);
+    ~RigctlPoller();
+    RigctlPoller(const RigctlPoller&) = delete;
+    RigctlPoller& operator=(const RigctlPoller&) = delete;
+
+    // Reads that printed their answer and ended well, and those that did not.
+    int served() const { return served_; }
+    int failed() const { return failed_; }
+    // Every frequency read, in Hz as rigctl printed it, each once; read once polling stopped.
+    std::set<std::string> frequencies() const;
+
+private:
+    void run(int port);
+
+    std::set<std::string> frequencies_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> served_{0};
+    std::atomic<int> failed_{0};
+    mutable std::mutex mutex_;
     std::thread thread_;
 };
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <iostream>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -128,13 +129,21 @@ bool interleaves(const std::vector<std::string>& merged, const std::vector<std::
 
 struct StressRun {
     const char* name;
+    const char* rig_model;
+    const char* hamlib_model;
     std::vector<std::string> rig_options;
+    // The commands of the poller's round on one connection; none for one that starts rigctl
+    // for each read.
     const char* poll_round;
+    bool one_at_a_time;  // the round's commands each once the one before is answered
     // Both panels press at once, each on a thread of its own; else they take turns. A radio
     // that never answers holds rigctld 200 ms for each frame, so that two panels at once would
     // wait for each other past the write time-out.
     bool at_once;
     std::size_t presses_each;
+    // The most frames that may reach the radio on VFO B: the one window the panel cannot close,
+    // another client's V VFOB landing between the panel's question which VFO and its frame.
+    std::size_t most_on_vfo_b;
 };
 
 void PrintTo(const StressRun& run, std::ostream* out) { *out << run.name; }
@@ -144,13 +153,22 @@ class TwoPanelsBesideAPoller : public ::testing::TestWithParam<StressRun> {};
 // Two panels (two port objects, each its own rigctld client) press 100 times each while another
 // program polls (25 times each where the radio is silent, at 200 ms a frame): every frame reaches
 // the radio once, whole, each panel's in its order, with VFO A in use (no frame between the swaps
-// of a read of VFO B), never closer to what came before than the radio takes, and every frequency
-// the poller reads is one the radio had.
+// of a read of VFO B, also where the poller takes the radio to VFO B and back in commands of its
+// own), never closer to what came before than the radio takes, and every frequency the poller
+// reads is one the radio had.
 TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
     const StressRun& run = GetParam();
-    SharedRadio radio("857", "1022", run.rig_options);
-    RigctldPoller poller(radio.daemon->port(), run.poll_round);
+    SharedRadio radio(run.rig_model, run.hamlib_model, run.rig_options);
+    std::unique_ptr<RigctldPoller> connection;
+    std::unique_ptr<RigctlPoller> processes;
+    if (run.poll_round) {
+        connection = std::make_unique<RigctldPoller>(radio.daemon->port(), run.poll_round,
+                                                     run.one_at_a_time);
+    } else {
+        E2E_NEED_PROGRAM("/usr/bin/rigctl", "libhamlib-utils");
+        processes = std::make_unique<RigctlPoller>(radio.daemon->port());
+    }
     platform::Port panels[2];
     for (platform::Port& panel : panels) {
         const platform::LineResult opened =
@@ -196,6 +214,9 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
     }
 
     std::vector<std::string> arrived;
+    std::vector<std::string> on_vfo_b;
+    // What the radio got before the first of them, for the failure's message.
+    std::vector<std::string> recent, before_first_on_b;
     int swaps = 0;
     // The poller keeps the radio talking: the wait ends a few seconds after the panel's last
     // frame once both are done pressing, however many frames came.
@@ -206,6 +227,8 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
         const auto report = radio.rig->next();
         if (!report) break;
         EXPECT_FALSE(torn(*report)) << report->line;
+        recent.push_back(report->line);
+        if (recent.size() > 8) recent.erase(recent.begin());
         if (report->bytes == "00 00 00 00 81") {
             ++swaps;
             continue;
@@ -213,7 +236,10 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
         if (isPoll(report->bytes)) continue;
         last_frame = Clock::now();
         arrived.push_back(report->bytes);
-        EXPECT_EQ(report->state.at("vfo"), "A") << "a panel's frame on VFO B: " << report->line;
+        if (report->state.at("vfo") != "A") {
+            if (on_vfo_b.empty()) before_first_on_b = recent;
+            on_vfo_b.push_back(report->line);
+        }
         EXPECT_FALSE(report->warned("may drop")) << report->warnings.front();
     }
     for (std::thread& t : pressing) t.join();
@@ -222,37 +248,63 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
     EXPECT_EQ(arrived.size(), 2 * presses_each) << "frames lost";
     EXPECT_TRUE(interleaves(arrived, sequences[0], sequences[1]))
         << "a frame came twice, out of its panel's order or not at all";
-    EXPECT_EQ(poller.failed(), 0) << poller.lastFailure();
-    EXPECT_GT(poller.served(), 0);
+    std::cout << run.name << ": " << on_vfo_b.size() << " of " << arrived.size()
+              << " frames on VFO B, " << swaps << " swaps by rigctld\n";
+    std::string history;
+    for (const std::string& line : before_first_on_b) history += "\n  " + line;
+    EXPECT_LE(on_vfo_b.size(), run.most_on_vfo_b) << "frames on VFO B, the first after:" << history;
+    const int failed = connection ? connection->failed() : processes->failed();
+    EXPECT_EQ(failed, 0) << (connection ? connection->lastFailure() : "");
+    EXPECT_GT(connection ? connection->served() : processes->served(), 0);
     // A reply byte left for the poller shifts its read: 7.050 MHz would read as 70500.
     const std::set<std::string> had = {"14250000", "7050000", "145725000"};
-    for (const std::string& hz : poller.frequencies()) {
+    for (const std::string& hz :
+         connection ? connection->frequencies() : processes->frequencies()) {
         EXPECT_EQ(had.count(hz), 1u) << "the poller read " << hz << " Hz";
     }
-    if (std::string(run.poll_round) == RigctldPoller::kWithTheOtherVfo) {
+    if (!run.poll_round || std::string(run.poll_round) != RigctldPoller::kFrequencyModePtt) {
         EXPECT_GT(swaps, 0) << "rigctld never swapped the VFOs to read VFO B";
     }
 }
 
+// The pollers: one keeping one connection that reads VFO B inside one command (rigctld swaps
+// the VFOs and back within it), one that sets VFO B, reads and sets VFO A as commands of their
+// own, and one starting rigctl for each read. Measured on Hamlib 4.5.4 with two panels, 200
+// frames a run: without the question which VFO before each frame 27 and 29 reached the FT-817 on
+// VFO B beside the latter two, 2 and 4 the FT-857; with it 1 of 2400 in twelve such runs (another
+// client's V VFOB came between the question and the frame). The bound lets that rare case be.
 INSTANTIATE_TEST_SUITE_P(
     Radios, TwoPanelsBesideAPoller,
-    ::testing::Values(StressRun{"Acknowledging", {}, RigctldPoller::kWithTheOtherVfo, true, 100},
-                      StressRun{
-                          "Silent", {"--no-ack"}, RigctldPoller::kFrequencyModePtt, false, 25}),
+    ::testing::Values(
+        StressRun{"Acknowledging",
+                  "857",
+                  "1022",
+                  {},
+                  RigctldPoller::kWithTheOtherVfo,
+                  false,
+                  true,
+                  100,
+                  0},
+        StressRun{"Silent",
+                  "857",
+                  "1022",
+                  {"--no-ack"},
+                  RigctldPoller::kFrequencyModePtt,
+                  false,
+                  false,
+                  25,
+                  0},
+        StressRun{
+            "FT857VfoBAndBack", "857", "1022", {}, RigctldPoller::kVfoBAndBack, true, true, 100, 3},
+        StressRun{
+            "FT817VfoBAndBack", "817", "1020", {}, RigctldPoller::kVfoBAndBack, true, true, 100, 3},
+        StressRun{"FT857RigctlPerRead", "857", "1022", {}, nullptr, false, true, 100, 3},
+        StressRun{"FT817RigctlPerRead", "817", "1020", {}, nullptr, false, true, 100, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Close and Open again: a press reaches the radio as `bytes`.
-void closeOpenAndPress(PanelProcess& panel, SharedRadio& radio, const char* button,
-                       const char* bytes) {
-    panel.press("btnCloseComPort");
-    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
-    ASSERT_EQ(panel.press(button).rfind("ok", 0), 0u);
-    const auto report = radio.nextPanelFrame();
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->bytes, bytes);
-}
-
-TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
+// rigctld keeps nothing of a session: once it is back, the next press starts a new one by
+// itself. Meanwhile each press says why it failed now, and none of them reaches the radio later.
+TEST(RigctldGoesAway, ThePressAfterItCameBackGoesWithoutCloseAndOpen) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
     SharedRadio radio("857", "1022");
     PanelProcess panel;
@@ -262,34 +314,70 @@ TEST(RigctldGoesAway, WritesFailUntilClosedAndOpenedAgainstTheRestartedServer) {
 
     radio.daemon->kill();
     EXPECT_EQ(panel.press("btnRigModeCw"),
-              "ok Write failed (the server closed the connection): close and open the port");
+              "ok Write failed (the server closed the connection): command not sent");
+    EXPECT_EQ(panel.press("btnRigModeCw"),
+              "ok Write failed (connection refused): command not sent");
     radio.daemon->start();
     radio.awaitOpeningFrames();
-    closeOpenAndPress(panel, radio, "btnRigModeCw", "02 00 00 00 07");
+    // The failure gives way to what the box held before, as after any failed command.
+    EXPECT_EQ(panel.press("btnRigModeDig"), "ok Port is openned");
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "0A 00 00 00 07") << "a press made while rigctld was away came late";
 }
 
-// A rigctld that hangs (stopped here) has read the panel's command already and runs it when it
-// goes on: the panel says so instead of "not sent", sends nothing more on that connection, and
-// the radio gets the one frame, once.
-TEST(RigctldHangs, APressSaysItMayStillReachTheRadioAndItDoesOnceWhenRigctldGoesOn) {
+// rigctld ended while it holds the panel's frame (the radio does not acknowledge, so rigctld
+// waits 200 ms for it after writing the frame): the frame reached the radio, and the press must
+// not say "not sent". (rigctld 4.6 ends on SIGTERM only once its clients have gone: there it
+// answers, and the press is sent.) The next press, with rigctld back, goes again.
+TEST(RigctldEndsMidCommand, ThePressSaysTheCommandMayStillReachTheRadioAndItDid) {
+    E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
+    for (const int signal_number : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(signal_number == SIGKILL ? "SIGKILL" : "SIGTERM");
+        SharedRadio radio("857", "1022", {"--no-ack"});
+        PanelProcess panel;
+        ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+        panel.send("press btnRigModeCw");
+        const auto report = radio.nextPanelFrame();
+        ASSERT_TRUE(report) << "rigctld never wrote the frame";
+        radio.daemon->signal(signal_number);
+        const std::string answer = panel.answer();
+        EXPECT_EQ(report->bytes, "02 00 00 00 07");
+        EXPECT_TRUE(answer == "ok Port is openned" ||
+                    answer ==
+                        "ok Write failed (the server closed the connection): the command "
+                        "may still reach the radio")
+            << answer;
+        std::cout << (signal_number == SIGKILL ? "SIGKILL" : "SIGTERM") << ": " << answer << "\n";
+        radio.daemon->kill();
+        radio.daemon->start();
+        radio.awaitOpeningFrames();
+        EXPECT_EQ(panel.press("btnRigModeFm"), "ok Port is openned");
+        const auto next = radio.nextPanelFrame();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->bytes, "08 00 00 00 07");
+    }
+}
+
+// A rigctld that hangs (stopped here) does not answer which VFO the radio is on, asked before
+// the frame: the frame never leaves, the press says so, and nothing reaches the radio when
+// rigctld goes on. The press after that starts a new session. A rigctld that stops once it has
+// the frame in hand is the network fault tests' (its answer cut off): that one may still run.
+TEST(RigctldHangs, APressBeforeTheFrameLeftSaysNotSentAndTheNextGoesOnceItGoesOn) {
     E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
     SharedRadio radio("857", "1022");
     PanelProcess panel;
     ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
     radio.daemon->signal(SIGSTOP);
-    EXPECT_EQ(panel.press("btnRigModeCw"),
-              "ok Write timed out: the command may still reach the radio");
-    EXPECT_EQ(panel.press("btnRigModeDig"),
-              "ok Write failed (rigctld did not answer within 500 ms): close and open the port");
+    EXPECT_EQ(panel.press("btnRigModeCw"), "ok Write timed out: command not sent");
     radio.daemon->signal(SIGCONT);
-    const auto report = radio.nextPanelFrame();
-    ASSERT_TRUE(report) << "the command rigctld held never came";
-    EXPECT_EQ(report->bytes, "02 00 00 00 07");
-    // Nothing else of the panel's: the second press never left it.
     while (const auto later = radio.rig->next(std::chrono::milliseconds(700))) {
         EXPECT_TRUE(isPoll(later->bytes)) << later->line;
     }
-    closeOpenAndPress(panel, radio, "btnRigModeFm", "08 00 00 00 07");
+    EXPECT_EQ(panel.press("btnRigModeFm"), "ok Port is openned");
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "08 00 00 00 07");
 }
 
 TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {

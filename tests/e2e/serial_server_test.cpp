@@ -112,8 +112,10 @@ TEST_F(RadioBehindServer, AServerThatGoesAwayAndComesBack) {
     server->stop();
     EXPECT_EQ(panel->press("btnRigUnlock"),
               "ok Write failed (the server closed the connection): close and open the port");
+    // The press after says the line was given up before, not that the server went away now.
     EXPECT_EQ(panel->press("btnRigModeFm"),
-              "ok Write failed (the server closed the connection): close and open the port");
+              "ok Write failed (given up after an earlier write: the server closed the "
+              "connection): close and open the port");
     // While it is down, Open says why and leaves the port closed.
     EXPECT_EQ(panel->press("btnCloseComPort"), "ok Port closed");
     EXPECT_EQ(

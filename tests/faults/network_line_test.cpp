@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <QPlainTextEdit>
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -88,6 +90,106 @@ TEST_F(NetworkLine, OpenFailuresSayWhyAndLeaveThePortClosed) {
     }
 }
 
+// A serial server that takes a frame whole and then hangs up, before it has answered the timing
+// mark behind it: the frame may well be on its way to the radio (here it reached the server), so
+// the press says it may still reach the radio, never "not sent"; the presses after it say the
+// line was given up before, and send nothing.
+TEST_F(NetworkLine, AServerThatHangsUpAfterTakingTheWholeFrameIsNotToldNotSent) {
+    const std::string kMark = kIac + "\xFD\x06";    // DO TIMING-MARK
+    const std::string kMarked = kIac + "\xFB\x06";  // WILL TIMING-MARK
+    const std::string fm("\x08\x00\x00\x00\x07", 5);
+    const std::string cw("\x02\x00\x00\x00\x07", 5);
+    auto received = std::make_shared<Received>();
+    LoopbackPeer server("127.0.0.1", [=](int& fd) {
+        if (!awaitSettings(fd)) return;
+        testsupport::writeAll(fd, answers());
+        std::string got;
+        // The open's mark and the first frame's are answered; the second frame is taken whole,
+        // and then the server goes away without a word.
+        for (std::size_t marks_answered = 0;;) {
+            const std::string more = testsupport::readSome(fd);
+            if (more.empty()) return;
+            got += more;
+            {
+                std::lock_guard<std::mutex> lock(received->mutex);
+                received->bytes = got;
+            }
+            std::size_t marks = 0;
+            for (std::size_t at = 0; (at = got.find(kMark, at)) != std::string::npos; ++at) {
+                ++marks;
+            }
+            for (; marks_answered < std::min<std::size_t>(marks, 2); ++marks_answered) {
+                testsupport::writeAll(fd, kMarked);
+            }
+            if (got.find(cw) != std::string::npos) return;
+        }
+    });
+    typePort(QString::fromStdString("rfc2217://127.0.0.1:" + server.port()));
+    press("btnOpenComPort");
+    ASSERT_EQ(status(), "Port is openned");
+    EXPECT_EQ(pressAndStatus("btnRigModeFm"), "");
+    EXPECT_EQ(pressAndStatus("btnRigModeCw"),
+              "Write failed (the server closed the connection): the command may still reach the "
+              "radio; close and open the port");
+    EXPECT_EQ(pressAndStatus("btnRigModeDig"),
+              "Write failed (given up after an earlier write: the server closed the connection): "
+              "close and open the port");
+    ASSERT_TRUE(server.waitAnswered(1));
+    const std::string at_server = received->get();
+    EXPECT_NE(at_server.find(fm), std::string::npos);
+    EXPECT_NE(at_server.find(cw), std::string::npos) << "the frame said to be on its way";
+    EXPECT_EQ(at_server.find("\x0A\x00\x00\x00\x07"), std::string::npos)
+        << "the press after the line was given up";
+    press("btnCloseComPort");
+}
+
+// flrig's answer to one call, as its XML-RPC server writes it.
+std::string flrigAnswer(const std::string& value) {
+    const std::string body = "<?xml version=\"1.0\"?>\r\n<methodResponse><params><param>\r\n\t" +
+                             value + "\r\n</param></params></methodResponse>\r\n";
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// What Open said of flrig (that it cannot tell whether its radio takes a frame) stays beside
+// "Port is openned" in the status box's tooltip, also once a failed press has given way; a
+// refusal of flrig's says the command was not sent and needs no Close and Open.
+TEST_F(NetworkLine, FlrigsNoteStaysBesideTheOpenAcrossAFailedPress) {
+    auto frames = std::make_shared<std::atomic<int>>(0);
+    LoopbackPeer flrig("127.0.0.1", [frames](int& fd) {
+        std::string call;
+        while (call.find("</methodCall>") == std::string::npos) {
+            const std::string more = testsupport::readSome(fd);
+            if (more.empty()) return;
+            call += more;
+        }
+        if (call.find("main.get_version") != std::string::npos) {
+            testsupport::writeAll(fd, flrigAnswer("<value>1.4.7</value>"));
+        } else if (call.find("rig.get_xcvr") != std::string::npos) {
+            testsupport::writeAll(fd, flrigAnswer("<value>FT-857D</value>"));
+        } else {
+            // The first frame is refused as flrig refuses without a radio set up.
+            testsupport::writeAll(fd, flrigAnswer(++*frames == 1 ? "<value><i4>0</i4></value>"
+                                                                 : "<value>OK</value>"));
+        }
+        testsupport::readSome(fd);
+    });
+    const auto tooltip = [this] { return control<QPlainTextEdit>("textBox1")->toolTip(); };
+    typePort(QString::fromStdString("flrig://127.0.0.1:" + flrig.port()));
+    press("btnOpenComPort");
+    ASSERT_EQ(status(), "Port is openned");
+    const QString note = QStringLiteral("cannot tell whether the radio took it");
+    EXPECT_TRUE(tooltip().contains(note)) << tooltip().toStdString();
+    press("btnRigModeFm");
+    EXPECT_EQ(status(), "Write failed (flrig has no radio connected): command not sent");
+    EXPECT_FALSE(tooltip().contains(note));
+    press("btnRigModeCw");
+    EXPECT_EQ(status(), "Port is openned");
+    EXPECT_TRUE(tooltip().contains(note)) << tooltip().toStdString();
+    EXPECT_EQ(*frames, 2);
+    press("btnCloseComPort");
+}
+
 TEST_F(NetworkLine, AServerThatNeverAnswersIsGivenUpWithinThreeSeconds) {
     LoopbackPeer server("127.0.0.1", silent);
     const QString name = QString::fromStdString("rfc2217://127.0.0.1:" + server.port());
@@ -127,10 +229,15 @@ TEST(NetworkLinePort, AServerThatHangsUpFailsTheWriteAndOpeningAgainWorks) {
     ASSERT_TRUE(port.open(name, 4800).ok());
     EXPECT_TRUE(port.write(lock.data(), lock.size()).ok());
     ASSERT_TRUE(server.waitAnswered(1));
+    // The press that finds the server gone says so; the later ones, that it went before.
     for (int press = 0; press < 3; ++press) {
         const platform::LineResult failed = port.write(unlock.data(), unlock.size());
         EXPECT_EQ(failed.error, platform::LineError::WriteFailed) << press;
-        EXPECT_EQ(failed.detail, "the server closed the connection");
+        EXPECT_EQ(failed.detail, press == 0 ? "the server closed the connection"
+                                            : "given up after an earlier write: the server "
+                                              "closed the connection");
+        EXPECT_FALSE(failed.may_still_arrive) << "found gone before anything was sent";
+        EXPECT_FALSE(failed.recovers);
     }
     EXPECT_TRUE(port.isOpen()) << "the port stays open until Close";
     port.close();
@@ -166,7 +273,9 @@ TEST(NetworkLinePort, AServerThatStopsReadingTimesTheWriteOut) {
     // What was not acknowledged went with the connection, and the line says so until Close.
     const platform::LineResult next = port.write(frame.data(), frame.size());
     EXPECT_EQ(next.error, platform::LineError::WriteFailed);
-    EXPECT_EQ(next.detail, "the connection was dropped after a write timed out");
+    EXPECT_EQ(
+        next.detail,
+        "given up after an earlier write: the connection was dropped after a write timed out");
     EXPECT_TRUE(port.isOpen());
     port.close();
     release = true;
@@ -222,20 +331,16 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
          platform::LineError::None, ""},
         {"rfc2217",
          [](int fd, const std::shared_ptr<Received>& got) {
-             testsupport::writeAll(fd, kDoComPort);
-             std::string asked;
-             while (asked.find(kClosingQuestion) == std::string::npos) {
-                 const std::string more = testsupport::readSome(fd);
-                 if (more.empty()) return;
-                 asked += more;
-             }
+             if (!awaitSettings(fd)) return;
              testsupport::writeAll(fd, answers());
              flood(fd, got);
          },
          platform::LineError::None, ""},
         {"rigctld",
          [&](int fd, const std::shared_ptr<Received>& got) {
-             for (const std::string& answer : {dump_state, power_on}) {
+             // The open's checks, and which VFO the radio is on.
+             for (const std::string& answer :
+                  {dump_state, power_on, std::string("get_vfo:\nVFO: VFOA\nRPRT 0\n")}) {
                  testsupport::readSome(fd);
                  testsupport::writeAll(fd, answer);
              }

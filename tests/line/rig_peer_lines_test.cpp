@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "line/port.h"
 #include "line/rigctld_line.h"
 #include "loopback_peer.h"
+#include "protocols/rigctld_reply.h"
 
 namespace platform {
 namespace {
@@ -61,15 +63,18 @@ const std::uint8_t kFrame[] = {0x08, 0x00, 0x00, 0x00, 0x07};
 const std::string kDumpState = "dump_state:\n1\n1022\n0\nRPRT 0\n";
 const std::string kPowerOn = "get_powerstat:\nPower Status: 1\nRPRT 0\n";
 const std::string kSent = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 1\nReply: \n";
+// The answer to the question the line asks at Open and before each frame: which VFO the radio
+// is on.
+const std::string kOnVfoA = "get_vfo:\nVFO: VFOA\nRPRT 0\n";
 
 QString rigctldName(const LoopbackPeer& peer) {
     return QStringLiteral("rigctld://127.0.0.1:") + QString::fromStdString(peer.port());
 }
 
 TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
-    LoopbackPeer peer(
-        "127.0.0.1",
-        scripted({kDumpState, kPowerOn, kSent + "RPRT -9\n", kSent + "RPRT 0\n"}, "\n"));
+    LoopbackPeer peer("127.0.0.1", scripted({kDumpState, kPowerOn, kOnVfoA, kOnVfoA,
+                                             kSent + "RPRT -9\n", kOnVfoA, kSent + "RPRT 0\n"},
+                                            "\n"));
     RigctldLine line;
     ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
     const LineResult refused = line.write(kFrame, sizeof kFrame);
@@ -114,13 +119,21 @@ bool endsWithReset(int fd) {
 }
 
 // rigctld played from a script: each request line is answered with the next reply, piece by
-// piece; after the last, the connection is held until the client leaves.
+// piece; after the last, the connection is held until the client leaves. The question which VFO
+// the radio is on is answered VFO A at once, and neither kept nor counted, unless the next reply
+// is the answer to it.
 LoopbackPeer::Behaviour played(std::vector<Reply> replies, std::shared_ptr<Heard> heard) {
     return [replies, heard](int& fd) {
         for (const Reply& reply : replies) {
-            const std::string request = readUntil(fd, "\n");
+            std::string request = readUntil(fd, "\n");
+            const bool answers_vfo =
+                !reply.empty() && reply.front().bytes.rfind("get_vfo:", 0) == 0;
+            while (request == kRigctldVfoCommand && !answers_vfo) {
+                testsupport::writeAll(fd, kOnVfoA);
+                request = readUntil(fd, "\n");
+            }
             if (request.empty()) return;
-            {
+            if (request != kRigctldVfoCommand) {
                 const std::lock_guard<std::mutex> lock(heard->mutex);
                 heard->requests.push_back(request);
             }
@@ -145,27 +158,33 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
     const struct {
         const char* name;
         Reply power_check;
-        Reply frame;     // empty: the open fails
-        QString detail;  // the failure the frame (or the open) reports; empty for none
+        std::string late;  // sent 30 ms after the open's last answer (which VFO), unasked
+        Reply frame;       // empty: the open fails
+        QString detail;    // the failure the frame (or the open) reports; empty for none
     } cases[] = {
         {"a stray RPRT 0 waiting before the frame",
-         {{0, kPowerOn}, {30, "RPRT 0\n"}},
+         {{0, kPowerOn}},
+         "RPRT 0\n",
          {{0, sent_one + "RPRT -9\n"}},
          QStringLiteral("rigctld answered RPRT -9 (command rejected by the rig)")},
         {"another command's whole answer waiting before the frame",
-         {{0, kPowerOn}, {30, kPowerOn}},
+         {{0, kPowerOn}},
+         kPowerOn,
          {{0, sent_one + "RPRT -9\n"}},
          QStringLiteral("rigctld answered RPRT -9 (command rejected by the rig)")},
         {"a stray error behind an answer, in the same piece",
          {{0, kPowerOn + "RPRT -9\n"}},
+         "",
          {{0, sent_one + "RPRT 0\n"}},
          QString()},
         {"a stray RPRT 0 before the frame's answer began",
          {{0, kPowerOn}},
+         "",
          {{0, "RPRT 0\n"}, {50, sent_one + "RPRT -6\n"}},
          QStringLiteral("rigctld answered RPRT -6 (IO error)")},
         {"a stray RPRT 0 before the power check's answer began",
          {{0, "RPRT 0\n"}, {50, "get_powerstat:\nPower Status: 0\nRPRT 0\n"}},
+         "",
          {},
          QStringLiteral("rigctld has the radio switched off")},
     };
@@ -173,6 +192,7 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
         SCOPED_TRACE(c.name);
         auto heard = std::make_shared<Heard>();
         std::vector<Reply> replies = {{{0, kDumpState}}, c.power_check};
+        if (!c.late.empty()) replies.push_back({{0, kOnVfoA}, {30, c.late}});
         if (!c.frame.empty()) replies.push_back(c.frame);
         LoopbackPeer peer("127.0.0.1", played(replies, heard));
         RigctldLine line;
@@ -188,12 +208,79 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
         const LineResult written = line.write(kFrame, sizeof kFrame);
         EXPECT_EQ(written.detail, c.detail);
         EXPECT_EQ(written.ok(), c.detail.isEmpty());
-        EXPECT_FALSE(written.may_still_arrive);
+        // The radio refused the frame, or rigctld failed to write it (an IO error): only the
+        // latter may have put it on the radio's line. Either way the session goes on.
+        EXPECT_EQ(written.may_still_arrive, c.detail.contains(QStringLiteral("RPRT -6")));
+        EXPECT_EQ(written.recovers, !written.ok());
         line.close();
         ASSERT_TRUE(peer.waitAnswered(1));
         const std::vector<std::string> requests = heard->lines();
         ASSERT_EQ(requests.size(), 3u);
         EXPECT_EQ(requests[2], kSendFrame) << "the frame went once, as it is";
+    }
+}
+
+// Before each frame the line asks which VFO the radio is on, and waits while another client has
+// it on another VFO than at Open: the frame goes once the radio is back, or after 300 ms; at the
+// second frame in a row that waited in vain the other VFO counts as the one in use. A rigctld
+// that names no VFO leaves the frames unchecked.
+TEST(RigctldLine, AFrameWaitsWhileAnotherClientHasTheRadioOnTheOtherVfo) {
+    const std::string on_b = "get_vfo:\nVFO: VFOB\nRPRT 0\n";
+    const std::string no_vfo = "RPRT -11\n";
+    using std::chrono::milliseconds;
+    const struct {
+        const char* name;
+        std::vector<std::string> answers;  // to the questions after Open's, the last repeated
+        std::vector<bool> waits;           // whether each of three frames waited the 300 ms
+        int questions_before_first;        // how often the first frame asked
+    } cases[] = {
+        {"another client's excursion ends", {on_b, on_b, on_b, kOnVfoA}, {false, false, false}, 4},
+        {"the radio is on VFO B for good", {on_b}, {true, true, false}, 0},
+        {"rigctld names no VFO", {no_vfo}, {false, false, false}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto asked = std::make_shared<std::vector<int>>();  // questions before each frame
+        const std::vector<std::string> answers = c.answers;
+        LoopbackPeer peer("127.0.0.1", [answers, asked](int& fd) {
+            for (const std::string& answer : {kDumpState, kPowerOn, kOnVfoA}) {
+                if (readUntil(fd, "\n").empty()) return;
+                testsupport::writeAll(fd, answer);
+            }
+            std::size_t question = 0;
+            int since_frame = 0;
+            for (;;) {
+                const std::string request = readUntil(fd, "\n");
+                if (request.empty()) return;
+                if (request == kRigctldVfoCommand) {
+                    testsupport::writeAll(fd, answers[std::min(question++, answers.size() - 1)]);
+                    ++since_frame;
+                    continue;
+                }
+                asked->push_back(since_frame);
+                since_frame = 0;
+                testsupport::writeAll(fd, kSent + "RPRT 0\n");
+            }
+        });
+        RigctldLine line;
+        ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
+        for (std::size_t frame = 0; frame < c.waits.size(); ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(line.write(kFrame, sizeof kFrame).ok()) << frame;
+            const auto held = std::chrono::steady_clock::now() - start;
+            if (c.waits[frame]) {
+                EXPECT_GE(held, milliseconds(RigctldLine::kVfoWaitMs)) << frame;
+            } else {
+                // Loose: a loaded machine; a wait given up takes 300 ms at least.
+                EXPECT_LT(held, milliseconds(RigctldLine::kVfoWaitMs)) << frame;
+            }
+        }
+        line.close();
+        ASSERT_TRUE(peer.waitAnswered(1));
+        ASSERT_EQ(asked->size(), c.waits.size());
+        if (c.questions_before_first > 0) {
+            EXPECT_EQ(asked->front(), c.questions_before_first) << "the frame went before A came";
+        }
     }
 }
 
@@ -206,11 +293,16 @@ TEST(RigctldLine, NoAnswerIsATimeOutThatMayStillReachTheRadioAndEndsTheSession) 
     EXPECT_EQ(timed_out.error, LineError::Timeout);
     // rigctld has the command and may run it once its lock is free.
     EXPECT_TRUE(timed_out.may_still_arrive);
-    // A late answer would be taken for the next frame's: nothing more goes through this session,
-    // and the connection was reset, so nothing queued in it leaves later.
+    // A late answer would be taken for the next frame's, and a new session's frame could
+    // overtake the one rigctld holds: nothing more goes until Close and Open, and the connection
+    // was reset, so nothing queued in it leaves later. The later press says the reason is old.
+    EXPECT_FALSE(timed_out.recovers);
     const LineResult after = line.write(kFrame, sizeof kFrame);
     EXPECT_EQ(after.error, LineError::WriteFailed);
-    EXPECT_EQ(after.detail, QStringLiteral("rigctld did not answer within 500 ms"));
+    EXPECT_EQ(
+        after.detail,
+        QStringLiteral("given up after an earlier write: rigctld did not answer within 500 ms"));
+    EXPECT_FALSE(after.recovers);
     ASSERT_TRUE(peer.waitAnswered(1));
     EXPECT_TRUE(heard->reset);
     EXPECT_EQ(heard->lines().size(), 3u) << "the second write sent nothing";
@@ -250,7 +342,7 @@ TEST(RigctldLine, AServerThatFloodsIsLeftWithinTheLimits) {
         const bool before = c.before_the_frame;
         const std::string text = c.text;
         LoopbackPeer peer("127.0.0.1", [before, text](int& fd) {
-            for (const std::string& answer : {kDumpState, kPowerOn}) {
+            for (const std::string& answer : {kDumpState, kPowerOn, kOnVfoA}) {
                 if (readUntil(fd, "\n").empty()) return;
                 testsupport::writeAll(fd, answer);
             }
@@ -416,7 +508,7 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         LineError error;
         QString detail;
         bool may_still_arrive;
-        bool next_goes;  // the next frame is sent and answered in the same session
+        bool next_goes;  // the next frame is sent and answered (each call is a session of its own)
     } cases[] = {
         {"flrig without its radio", answer("<value><i4>0</i4></value>"), LineError::WriteFailed,
          QStringLiteral("flrig has no radio connected"), false, true},
@@ -431,12 +523,11 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         {"no answer", step(Step::Kind::Silent), LineError::Timeout,
          QStringLiteral("flrig did not answer within 500 ms"), true, false},
         {"hung up", step(Step::Kind::HangUp), LineError::WriteFailed,
-         QStringLiteral("the server closed the connection"), true, false},
+         QStringLiteral("the server closed the connection"), true, true},
         {"not HTTP", step(Step::Kind::Answer, "SSH-2.0-OpenSSH_9.2p1\r\n"), LineError::WriteFailed,
-         QStringLiteral("the server is not flrig (it said \"SSH-2.0-OpenSSH_9.2p1\")"), true,
-         false},
+         QStringLiteral("the server is not flrig (it said \"SSH-2.0-OpenSSH_9.2p1\")"), true, true},
         {"a head that floods", step(Step::Kind::Answer, kFloodingHead), LineError::WriteFailed,
-         kFloodedText, true, false},
+         kFloodedText, true, true},
         {"a body that drips",
          step(Step::Kind::Drip, "HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n"),
          LineError::Timeout, QStringLiteral("flrig did not answer within 500 ms"), true, false},
@@ -453,10 +544,12 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         EXPECT_EQ(failed.error, c.error);
         EXPECT_EQ(failed.detail, c.detail) << failed.detail.toStdString();
         EXPECT_EQ(failed.may_still_arrive, c.may_still_arrive);
+        EXPECT_EQ(failed.recovers, c.next_goes);
         const LineResult next = line.write(kFrame, sizeof kFrame);
         EXPECT_EQ(next.ok(), c.next_goes) << next.detail.toStdString();
         if (!c.next_goes) {
-            EXPECT_EQ(next.detail, c.detail);  // said again, nothing sent
+            // Said again as what happened before; nothing sent.
+            EXPECT_EQ(next.detail, QStringLiteral("given up after an earlier write: ") + c.detail);
         }
         line.close();
         const long calls = c.next_goes ? 4 : 3;

@@ -53,18 +53,25 @@ inline std::string answers(const std::string& baud = k4800, char stop_bits = '\x
            sub('\x68', std::string(1, stop_bits)) + sub('\x69', "\x01") + sub('\x65', baud);
 }
 
+// Offers port control and waits for the client's settings, up to the last question; false when
+// the client left first.
+inline bool awaitSettings(int fd) {
+    writeAll(fd, kDoComPort);
+    std::string got;
+    while (got.find(kClosingQuestion) == std::string::npos) {
+        const std::string more = readSome(fd);
+        if (more.empty()) return false;
+        got += more;
+    }
+    return true;
+}
+
 // A server that offers port control, waits for the client's settings and answers with
 // `reply`; then keeps what the client sends until it closes.
 inline LoopbackPeer::Behaviour scriptedServer(std::string reply,
                                               std::shared_ptr<Received> received) {
     return [reply, received](int& fd) {
-        writeAll(fd, kDoComPort);
-        std::string got;
-        while (got.find(kClosingQuestion) == std::string::npos) {
-            const std::string more = readSome(fd);
-            if (more.empty()) return;
-            got += more;
-        }
+        if (!awaitSettings(fd)) return;
         writeAll(fd, reply);
         received->takeAll(fd);
     };

@@ -31,18 +31,20 @@ public:
     // flrig (main.get_version) and has a transceiver (rig.get_xcvr). Failures say why:
     // "connection refused", "no such host", "no answer within 3 s", "the server is not flrig
     // (...)", "flrig has no transceiver configured" (flrig 2 names none as NONE), "flrig has no
-    // radio connected" (it names none at all).
+    // radio connected" (it names none at all). Once open, the result's note says what flrig
+    // cannot tell: whether its radio takes the frames.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
     void close() override;
 
     // Calls rig.cat_priority with the frame and waits for flrig's answer, within
     // kWriteTimeoutMs. flrig answers once it has written the frame, after its own poll, so the
     // write returns when the frame reached the radio and the port object's spacing, counted from
-    // the end of each write, holds at the radio. None is a Timeout and ends
-    // the session (a late answer would be taken for the next call's); 0 instead of "OK" means
-    // flrig has lost its radio. Once the whole call has gone out, a failure is
-    // may_still_arrive: flrig may have the frame. Before, the connection is reset and nothing
-    // of the call leaves later.
+    // the end of each write, holds at the radio. None is a Timeout and gives the line up until
+    // it is closed and opened (flrig may still write the frame, and a later call's could
+    // overtake it); 0 instead of "OK" means flrig has no radio set up. Once the whole call has
+    // gone out, a failure is may_still_arrive: flrig may have the frame. Before, the connection
+    // is reset and nothing of the call leaves later. Every other failure recovers: the next
+    // write calls flrig anew, as each call has a connection of its own.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:

@@ -54,7 +54,12 @@ public:
     // Over rfc2217://, once the server has shown that it answers Telnet's timing mark, a write
     // is done only when the server has answered the mark sent after the frame, that is, read
     // the frame itself; a time-out after its computer acknowledged the frame but before the
-    // server read it says may_still_arrive: the server may still read it and send it on.
+    // server read it says may_still_arrive: the server may still read it and send it on. So does
+    // a connection that breaks after the system took bytes of the frame, before the server
+    // acknowledged or (over rfc2217://) answered its mark: the server may have taken it whole
+    // and passed it on before it hung up. The line is then given up until Close and Open: a new
+    // session is the operator's to ask for: ser2net opens its port anew for each session, which
+    // raises DTR and RTS there until the session sets them, and that keys some transmitters.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
 private:

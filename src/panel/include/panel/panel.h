@@ -41,8 +41,9 @@ QString translated(const char* source);
 //
 // The status box's rule: a command's failure (a frequency that cannot be sent, a write that did
 // not go out, an internal error during a command) stands only until a later command goes out;
-// then the box shows again what it held before the failure, unless something else was written or
-// typed there in between. Every other text stays until the next one replaces it.
+// then the box shows again what it held before the failure, with its tooltip, unless something
+// else was written or typed there in between. Every other text stays until the next one replaces
+// it.
 //
 // The road to the line is one: every frame goes through sendFrame() and the port, which paces
 // it by the chart. A button's frame waits for its turn there, holding the window for at most one
@@ -156,10 +157,12 @@ private:
     platform::Port& port_;
     View view_;
     QString status_;
+    QString status_detail_;  // what the tooltip adds to status_
     int indicator_ = kIndicatorClosed;
     // Whether a command's failure stands, and what the box held before the first of them.
     bool failure_stands_ = false;
     QString text_before_failure_;
+    QString detail_before_failure_;
     std::unique_ptr<Alarm> alarm_;
     // The tuning step's frame that waits for its turn; at most one, always the newest.
     std::optional<cat::Frame> waiting_frame_;

@@ -32,6 +32,11 @@ std::string rigctldSendCommand(const std::uint8_t* data, std::size_t size);
 inline constexpr const char* kRigctldCheckCommand = "+\\dump_state\n";
 inline constexpr const char* kRigctldAccessCommand = "+\\get_powerstat\n";
 
+// The VFO rigctld has the radio on, answered "get_vfo:\nVFO: VFOA\nRPRT 0\n". Hamlib answers it
+// from what it knows when that is under 500 ms old, else it reads the radio (one read of its
+// EEPROM); a client that sets VFO B as a command of its own (V VFOB) is seen at once.
+inline constexpr const char* kRigctldVfoCommand = "+v\n";
+
 // Hamlib's words for RPRT -code (its rigerror table), in lower case: "communication timed out",
 // "IO error", ...; "unknown error" for a code it does not have.
 std::string rigctldErrorText(int code);

@@ -25,10 +25,16 @@ struct LineResult {
     // A time-out that had to drop what earlier writes had queued too (part of its own frame was
     // already in the line's queue, which cannot be emptied in part).
     bool dropped_queued = false;
-    // A failure after which the frame may still reach the radio: a program that holds the radio
-    // (rigctld, flrig) may already have taken it and pass it on later. Without it a failed frame
-    // never goes out later.
+    // A failure after which the frame may still reach the radio, or may have reached it: the far
+    // end (rigctld, flrig, a serial server) may already have taken it whole and passes it on
+    // later, or did before it went away. Without it a failed frame never reaches the radio.
     bool may_still_arrive = false;
+    // A failure after which the next write goes as any other: the session goes on (the far end
+    // refused this one frame), or the line starts a new one by itself (its server keeps nothing
+    // of a session, as rigctld and flrig): pressing again is enough. Without it the line stays
+    // given up until it is closed and opened again (a network line), or is for the operator to
+    // mend (a serial port).
+    bool recovers = false;
     // Said beside a success, for the operator who asks (the status box's tooltip): what the open
     // could not check, such as other users' processes that may hold the port too.
     QString note = {};
