@@ -103,10 +103,11 @@ job_trixie() {
   bash "$chroot_sh" make trixie "$dir"
   package_build "$dir"
   # The tests that need other programs, on the package's own build (obj-*), against Debian 13's
-  # Hamlib and flrig. The lists are the test command's, less what Debian 13 names otherwise.
+  # Hamlib and flrig. The lists are the test command's, less what Debian 13 names otherwise; the
+  # Japanese font for the window's lists in Japanese.
   step "the other programs the tests drive, from Debian 13"
-  apt_install "$dir" $(sed 's/#.*//' "$src"/scripts/packages/{cat-peers,desktop,network-line,network-faults}.txt) \
-    weston qt6-wayland libhamlib-utils >/dev/null
+  apt_install "$dir" $(sed 's/#.*//' "$src"/scripts/packages/{cat-peers,desktop,network-line,network-faults,channels}.txt) \
+    weston qt6-wayland libhamlib-utils fonts-noto-cjk >/dev/null
   in_chroot "$dir" sh -c 'dpkg-query -W -f "\${Package} \${Version}\n" libhamlib-utils flrig ser2net weston'
   # The build looks for ser2net when it is configured: again, now that it is there.
   step "the build configured again and brought up to date"

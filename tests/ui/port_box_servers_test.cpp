@@ -406,7 +406,7 @@ std::vector<ListCase> listCases() {
     // A desktop that gives lists a font of their own; a list that scrolls.
     cases.push_back({"", "Liberation Sans", 8.25, "DejaVu Sans", 0});
     cases.push_back({"", nullptr, 0, nullptr, 1});
-    cases.push_back({"", "DejaVu Sans", 12, nullptr, 2});
+    cases.push_back({"", "DejaVu Sans", 12, nullptr, 1});
     // Opened while only the machine's ports were there, then again once rigctld and flrig run.
     cases.push_back({"", nullptr, 0, nullptr, 0, true});
     cases.push_back({"de", "DejaVu Sans", 8.25, nullptr, 0, true});
