@@ -52,9 +52,7 @@ LineResult Port::open(const QString& name, std::int32_t baud_rate) {
         LineResult opened = line->open(name, baud_rate);
         if (opened.ok()) line_ = std::move(line);
         qCDebug(trace::line).noquote()
-            << (opened.ok() ? QStringLiteral("opened %1 at %2 baud")
-                                  .arg(line_->name())
-                                  .arg(line_->baudRate())
+            << (opened.ok() ? QStringLiteral("opened %1 at %2 baud").arg(name).arg(baud_rate)
                             : QStringLiteral("not opened: ") + resultTraceText(opened));
         return opened;
     });
@@ -62,7 +60,7 @@ LineResult Port::open(const QString& name, std::int32_t baud_rate) {
 
 void Port::close() {
     if (!line_) return;
-    qCDebug(trace::line).noquote() << QStringLiteral("close %1").arg(line_->name());
+    qCDebug(trace::line).noquote() << QStringLiteral("close ") + line_->name();
     watched([this] {
         line_->close();
         line_.reset();
