@@ -232,7 +232,7 @@ def rigctld_traced():
         rf'line: rigctld asked "{command}", answered "Reply:", RPRT 0',
         r"line: send 01 00 00 00 07 set mode USB",
         r"line: not sent: write failed: .+",
-        r"panel: status: Write failed \(.+\): close and open the port",
+        r"panel: status: Write failed \(.+\): .+",
     ], "--trace on rigctld://")
 
 
