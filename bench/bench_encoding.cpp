@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Frame building and BCD encoding, per frame.
+// Frame building and BCD encoding, per frame; the trace on the press path, off and its text.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,7 +9,9 @@
 
 #include "cat/bcd.h"
 #include "cat/commands.h"
+#include "cat/frame_words.h"
 #include "cat/frequency_entry.h"
+#include "trace/categories.h"
 
 namespace {
 
@@ -62,6 +64,29 @@ void BM_TypedFrequencyToFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TypedFrequencyToFrame);
+
+// What a frame costs the press path while the trace is off: the category's check, as the port
+// makes it before each frame, with the text the port would write behind it.
+void BM_FrameTraceOff(benchmark::State& state) {
+    const cat::Frame frame = cat::set_frequency_frame(14'572'500);
+    for (auto _ : state) {
+        qCDebug(trace::line).noquote() << QString::fromStdString(
+            cat::hex_bytes(frame.data(), frame.size()) + ' ' + cat::describe_frame(frame));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameTraceOff);
+
+// The same frame's text for the trace while it is on, without writing it.
+void BM_FrameTraceText(benchmark::State& state) {
+    std::uint32_t x = 1;
+    for (auto _ : state) {
+        const cat::Frame frame = cat::set_frequency_frame(nextSteps(x));
+        benchmark::DoNotOptimize(QString::fromStdString(cat::hex_bytes(frame.data(), frame.size()) +
+                                                        ' ' + cat::describe_frame(frame)));
+    }
+}
+BENCHMARK(BM_FrameTraceText);
 
 }  // namespace
 

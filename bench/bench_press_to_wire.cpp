@@ -6,6 +6,7 @@
 // presses come farther apart than the port's longest pacing (cat::kPanelSpacingAfterSetFrequency,
 // after Set), so that no press waits for the one before. Then presses 20 ms apart, which do wait,
 // and the stalled line: how long a press holds the window before it answers with the time-out.
+// With --trace FILE the same with the trace on, written to FILE, as `tessaly --trace FILE` does.
 #include <termios.h>
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "cat/commands.h"
 #include "cat/frequency_entry.h"
 #include "pty/pseudo_terminal.h"
+#include "trace/output.h"
 #include "ui/MyForm1.h"
 #include "window_presses.h"
 
@@ -119,14 +121,23 @@ void stalledLine(int presses) {
 int main(int argc, char** argv) {
     const int presses = benchfig::countOption(argc, argv, "--presses", 300);
     const int stalls = benchfig::countOption(argc, argv, "--stalls", 10);
+    const char* trace_file = benchfig::textOption(argc, argv, "--trace");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    trace::install();
+    QString why;
+    if (trace_file && !trace::start(QString::fromLocal8Bit(trace_file),
+                                    QStringLiteral("bench_press_to_wire: trace started"), &why)) {
+        std::fprintf(stderr, "bench_press_to_wire: %s: %s\n", trace_file,
+                     why.toLocal8Bit().constData());
+        return 1;
+    }
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
     try {
         std::printf(
             "%d presses of USB, Set (145725 kHz) and VFO A/B in turn, offscreen, on a "
-            "pseudo-terminal\n",
-            presses);
+            "pseudo-terminal, the trace %s\n",
+            presses, trace_file ? "on" : "off");
         const auto wider = cat::kPanelSpacingAfterSetFrequency + std::chrono::milliseconds(5);
         for (int baud : {4800, 38400}) pressToWire(baud, presses, wider, "presses 205 ms apart");
         pressToWire(4800, std::max(presses / 6, 1), std::chrono::milliseconds(20),

@@ -831,5 +831,21 @@ Argumente werden nicht beachtet.
                    bookmarks.csv von gqrx
 </translation>
     </message>
+    <message>
+        <source>  --trace [FILE]   write every Open and Close, frame sent, answer and failure
+                   with its time to standard error, or add it to the end of
+                   FILE; send it with your question when the radio does not do
+                   as asked
+</source>
+        <translation>  --trace [FILE]   jedes Öffnen und Schließen, jeden gesendeten Rahmen, jede
+                   Antwort und jeden Fehler mit Uhrzeit auf die Standardfehlerausgabe
+                   schreiben oder ans Ende von FILE anhängen; schicken Sie das mit
+                   Ihrer Frage, wenn das Funkgerät nicht tut, was es soll
+</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot write the trace to %1: %2</source>
+        <translation>tessaly: in %1 kann keine Ablaufverfolgung geschrieben werden: %2</translation>
+    </message>
 </context>
 </TS>

@@ -830,5 +830,21 @@ pulsa Abrir y envía al equipo sus órdenes. Los demás argumentos se ignoran.
                    bookmarks.csv de gqrx
 </translation>
     </message>
+    <message>
+        <source>  --trace [FILE]   write every Open and Close, frame sent, answer and failure
+                   with its time to standard error, or add it to the end of
+                   FILE; send it with your question when the radio does not do
+                   as asked
+</source>
+        <translation>  --trace [FILE]   escribe cada apertura y cierre, cada trama enviada, cada
+                   respuesta y cada fallo con su hora en la salida de error estándar,
+                   o lo añade al final de FILE; envíelo con su pregunta cuando la
+                   radio no haga lo que se le pide
+</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot write the trace to %1: %2</source>
+        <translation>tessaly: no se puede escribir la traza en %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -831,5 +831,21 @@ sont ignorés.
                    bookmarks.csv de gqrx
 </translation>
     </message>
+    <message>
+        <source>  --trace [FILE]   write every Open and Close, frame sent, answer and failure
+                   with its time to standard error, or add it to the end of
+                   FILE; send it with your question when the radio does not do
+                   as asked
+</source>
+        <translation>  --trace [FILE]   écrit chaque ouverture et fermeture, chaque trame envoyée,
+                   chaque réponse et chaque échec avec son heure sur la sortie
+                   d&apos;erreur, ou l&apos;ajoute à la fin de FILE ; envoyez-le avec
+                   votre question quand la radio ne fait pas ce qui est demandé
+</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot write the trace to %1: %2</source>
+        <translation>tessaly : impossible d&apos;écrire la trace dans %1 : %2</translation>
+    </message>
 </context>
 </TS>

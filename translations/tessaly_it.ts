@@ -831,5 +831,21 @@ argomenti sono ignorati.
                    di gqrx
 </translation>
     </message>
+    <message>
+        <source>  --trace [FILE]   write every Open and Close, frame sent, answer and failure
+                   with its time to standard error, or add it to the end of
+                   FILE; send it with your question when the radio does not do
+                   as asked
+</source>
+        <translation>  --trace [FILE]   scrive ogni apertura e chiusura, ogni trama inviata, ogni
+                   risposta e ogni errore con l&apos;ora sullo standard error, o li
+                   aggiunge in fondo a FILE; lo invii con la sua domanda quando la
+                   radio non fa quanto richiesto
+</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot write the trace to %1: %2</source>
+        <translation>tessaly: impossibile scrivere la traccia in %1: %2</translation>
+    </message>
 </context>
 </TS>

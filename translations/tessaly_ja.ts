@@ -827,5 +827,20 @@ Yaesu FT-857 / FT-817 トランシーバー用のコントロールパネルで�
                    ファイル、または gqrx の bookmarks.csv
 </translation>
     </message>
+    <message>
+        <source>  --trace [FILE]   write every Open and Close, frame sent, answer and failure
+                   with its time to standard error, or add it to the end of
+                   FILE; send it with your question when the radio does not do
+                   as asked
+</source>
+        <translation>  --trace [FILE]   開く・閉じる操作、送ったフレーム、応答、失敗のすべてを時刻付きで
+                   標準エラー出力に書くか、FILE の末尾に追記する。無線機が指示
+                   どおりに動かないときは、質問と一緒に送ってください
+</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot write the trace to %1: %2</source>
+        <translation>tessaly: トレースを %1 に書き込めません: %2</translation>
+    </message>
 </context>
 </TS>

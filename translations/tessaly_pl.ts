@@ -831,5 +831,21 @@ i wysyłasz polecenia do radia. Inne argumenty są pomijane.
                    programu gqrx
 </translation>
     </message>
+    <message>
+        <source>  --trace [FILE]   write every Open and Close, frame sent, answer and failure
+                   with its time to standard error, or add it to the end of
+                   FILE; send it with your question when the radio does not do
+                   as asked
+</source>
+        <translation>  --trace [FILE]   zapisz każde otwarcie i zamknięcie, każdą wysłaną ramkę, każdą
+                   odpowiedź i każdy błąd wraz z czasem na standardowe wyjście
+                   błędów albo dopisz je na końcu pliku FILE; dołącz to do pytania,
+                   gdy radio nie robi tego, o co je poproszono
+</translation>
+    </message>
+    <message>
+        <source>tessaly: cannot write the trace to %1: %2</source>
+        <translation>tessaly: nie można zapisać śladu do %1: %2</translation>
+    </message>
 </context>
 </TS>

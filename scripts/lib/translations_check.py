@@ -129,6 +129,9 @@ MARKED = {"translate", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_N_NOOP", "QT_TR_NOOP",
 
 # The literals that read like words but are not for the operator: (file under the sources, the
 # literal or "*" for every literal of the file, why it stays as it is).
+# The trace (--trace) is read by whoever an operator sends it to.
+TRACE = "the trace's own words, in English whatever the operator's language, for whoever it is sent to"
+
 ALLOWED = [
     ("ui/MyForm1.cpp", "Microsoft Sans Serif", "a font family's name"),
     ("ui/MyForm1.cpp", "Liberation Sans", "a font family's name"),
@@ -145,6 +148,10 @@ ALLOWED = [
     ("panel/panel.cpp", "set frequency has no fixed frame",
      "a caller's mistake in the code, never an operator's; shown only inside \"Internal error\""),
     ("line/rigctld_line.cpp", "Power Status: 0", "what rigctld answers, matched"),
+    ("line/line_trace.cpp", "*", TRACE),
+    ("line/port.cpp", "not opened: ", TRACE),
+    ("line/port.cpp", "not sent: ", TRACE),
+    ("app/main.cpp", "tessaly %1 on %2 (%3), Qt %4: trace started", TRACE),
 ]
 
 

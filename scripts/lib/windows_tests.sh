@@ -303,6 +303,43 @@ name=$(sed -n 2p "$work/ser2net-raw.names")
 through_server raw "$name" 4800 "$log"
 echo "windows: the frames through $name reached the radio exactly ($(($(date +%s) - t)) s)"
 
+step "the trace: --trace FILE on COM42 at 4800 baud, and a file the panel cannot write"
+t=$(date +%s)
+log=$work/rig-trace.log
+trace=$work/trace.txt
+echo "an earlier run" >"$trace"
+start_rig 4800 "$log"
+printf '%s\n' "type comboBox1 COM42" "type comboBoxBaudRate 4800" "press btnOpenComPort" \
+  "press btnRigModeFm" "press btnCloseComPort" "quit" |
+  QT_QPA_PLATFORM=offscreen WINEPATH=$sdk_path timeout 120 "$wine" "$build/tessaly-demo.exe" \
+    --trace "$(winpath "$trace")" >"$work/trace.out" 2>&1 ||
+  {
+    cat "$work/trace.out"
+    fail "the window with --trace FILE"
+  }
+stop_rig "$log" 1
+[ "$(frames_taken "$log" | tr '\n' '/')" = "08 00 00 00 07/" ] || {
+  cat "$log"
+  fail "FM did not reach the radio exactly with the trace on"
+}
+[ "$(head -n 1 "$trace" | tr -d '\r')" = "an earlier run" ] ||
+  fail "--trace FILE did not add to the end of the file: $(cat "$trace")"
+stamp='[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}'
+for line in "line: open COM42 at 4800 baud" "line: opened COM42 at 4800 baud" \
+  "panel: status: Port is openned" "line: send 08 00 00 00 07 set mode FM" "line: close .*COM42" \
+  "line: closed"; do
+  tr -d '\r' <"$trace" | grep -qE "^$stamp $line\$" || fail "the trace has no line '$line': $(cat "$trace")"
+done
+if grep -q "line: " "$work/trace.out"; then fail "--trace FILE printed the trace too"; fi
+# The program's own --trace: a file it cannot write stops it before any window, exit status 2.
+status=0
+"$wine" "$build/stage/tessaly.exe" --trace 'Z:\no\such\folder\trace.txt' \
+  >"$work/trace-refused.out" 2>&1 || status=$?
+[ "$status" = 2 ] && grep -q 'tessaly: cannot write the trace to Z:\\no\\such\\folder\\trace.txt: ' \
+  "$work/trace-refused.out" ||
+  fail "tessaly.exe --trace with a file it cannot write: exit status $status, $(cat "$work/trace-refused.out")"
+echo "windows: --trace FILE recorded the Open, FM's frame and the Close ($(($(date +%s) - t)) s)"
+
 # The real window with the windows platform plugin on a private X server, from the installed
 # layout (no SDK on the path): it comes up, and the console's Ctrl+C ends it as File > Exit does.
 display=

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QSysInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "program_folder.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
+#include "trace/output.h"
 #include "ui/MyForm1.h"
 #include "ui/font_warm_up.h"
 #include "ui/translations.h"
@@ -40,13 +42,15 @@ void reportFailure(const char* what, const std::exception* e) {
 
 // What the command line asks for. --help and --version are answered before anything needs a
 // display; --language chooses the language spoken; --dtr and --rts set the line's control
-// signals; every other argument is ignored.
+// signals; --trace turns the trace on; every other argument is ignored.
 struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<QString> language;  // the code --language gave
     platform::ControlLines lines;
     QString channels;  // the channel list --channels gave, empty for none
+    bool trace = false;
+    QString trace_file;  // empty: the trace goes to standard error
     // Why the command line cannot be followed: a text of context "main" and its %1 and %2;
     // nullptr when it can. Said once the language is chosen.
     const char* problem = nullptr;
@@ -79,9 +83,27 @@ bool readSwitch(int argc, char** argv, int& i, const char* option, bool& out, Co
     return true;
 }
 
+// "--trace", "--trace FILE" or "--trace=FILE"; a following argument that starts with "-" is the
+// next option, not a file. Advances `i` past a separate FILE.
+bool readTrace(int argc, char** argv, int& i, CommandLine& line) {
+    constexpr char kOption[] = "--trace";
+    constexpr std::size_t kLength = sizeof kOption - 1;
+    if (std::strncmp(argv[i], kOption, kLength) != 0) return false;
+    if (argv[i][kLength] == '=') {
+        line.trace_file = QString::fromLocal8Bit(argv[i] + kLength + 1);
+    } else if (argv[i][kLength] != '\0') {
+        return false;
+    } else if (i + 1 < argc && argv[i + 1][0] != '-' && argv[i + 1][0] != '\0') {
+        line.trace_file = QString::fromLocal8Bit(argv[++i]);
+    }
+    line.trace = true;
+    return true;
+}
+
 CommandLine readCommandLine(int argc, char** argv) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
+        if (readTrace(argc, argv, i, line)) continue;
         if (std::strcmp(argv[i], "--help") == 0) {
             line.help = true;
         } else if (std::strcmp(argv[i], "--version") == 0) {
@@ -148,6 +170,13 @@ void printHelp(const QStringList& languages) {
                       "  --channels FILE  open the channel list FILE at the start, as File > Open\n"
                       "                   channels does: a CSV file exported by CHIRP, or gqrx's\n"
                       "                   bookmarks.csv\n")));
+    print(stdout,
+          say(QT_TRANSLATE_NOOP(
+              "main",
+              "  --trace [FILE]   write every Open and Close, frame sent, answer and failure\n"
+              "                   with its time to standard error, or add it to the end of\n"
+              "                   FILE; send it with your question when the radio does not do\n"
+              "                   as asked\n")));
 }
 
 // Runs the window until it closes (File > Exit, the close button, or a termination signal, which
@@ -174,6 +203,8 @@ int run(Project4::MyForm1& window) {
 
 int main(int argc, char** argv) {
     useStartingConsole();
+    // Before the start-up guard, which hands Qt's messages back to it once the window stands.
+    trace::install();
     CommandLine command_line = readCommandLine(argc, argv);
     // The language, chosen before anything is said: the command line's answers and the start-up
     // failures speak it too.
@@ -199,6 +230,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::setControlLines(command_line.lines);
+    if (command_line.trace) {
+        QString why;
+        const QString first_line =
+            QStringLiteral("tessaly %1 on %2 (%3), Qt %4: trace started")
+                .arg(QStringLiteral(TESSALY_VERSION), QSysInfo::prettyProductName(),
+                     QSysInfo::currentCpuArchitecture(), QString::fromLatin1(qVersion()));
+        if (!trace::start(command_line.trace_file, first_line, &why)) {
+            print(stderr,
+                  say(QT_TRANSLATE_NOOP("main", "tessaly: cannot write the trace to %1: %2"))
+                          .arg(command_line.trace_file, why) +
+                      QLatin1Char('\n'));
+            return 2;
+        }
+    }
     if (!hasDisplay()) {
         print(stderr, say(QT_TRANSLATE_NOOP("main",
                                             "tessaly: no display found. Tessaly is a desktop "

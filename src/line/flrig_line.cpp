@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "line/network_line.h"
+#include "line_trace.h"
 #include "transport/tcp_connection.h"
 
 namespace platform {
@@ -221,6 +222,7 @@ FlrigLine::Call FlrigLine::call(const std::string& method,
                 break;
         }
         c.answer = readXmlRpcAnswer(c.response.body());
+        qCDebug(trace::line).noquote() << flrigTraceText(method, parameter, c.response, c.answer);
         c.outcome = Call::Outcome::Answered;
         return c;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "line/control_lines.h"
+#include "line_trace.h"
 #include "protocols/rfc2217_session.h"
 #include "transport/tcp_connection.h"
 
@@ -97,6 +98,7 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
             session_.reset();
             return negotiated;
         }
+        qCDebug(trace::line).noquote() << rfc2217TraceText(*session_);
         // A first mark, so that the server has shown whether it answers them by the first
         // press; its answer is read with whatever comes before that press.
         const std::vector<std::uint8_t> mark = session_->mark();
@@ -251,6 +253,9 @@ bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
     answers.swap(pending_answers_);
     pending_answers_.clear();
     std::uint8_t buffer[4096];
+    // The radio's acknowledgements, for the trace only.
+    std::string far_line;
+    std::string* const traced = trace::line().isDebugEnabled() ? &far_line : nullptr;
     for (std::size_t read = 0; read < kReadAheadLimitBytes;) {
         const Received got = connection_.receiveWaiting(buffer, sizeof buffer);
         if (got.error) {
@@ -260,10 +265,13 @@ bool NetworkLine::drainInput(std::vector<std::uint8_t>& answers) {
         if (got.count == 0) break;
         read += got.count;
         if (session_) {
-            const std::vector<std::uint8_t> more = session_->receive(buffer, got.count);
+            const std::vector<std::uint8_t> more = session_->receive(buffer, got.count, traced);
             answers.insert(answers.end(), more.begin(), more.end());
+        } else if (traced) {
+            traced->append(reinterpret_cast<const char*>(buffer), got.count);
         }
     }
+    if (!far_line.empty()) qCDebug(trace::line).noquote() << farLineTraceText(far_line);
     if (session_ && session_->marksAnswered() > 0) server_marks_ = true;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "line/line_factory.h"
+#include "line_trace.h"
 #include "transport/long_wait.h"
 
 namespace platform {
@@ -45,20 +46,26 @@ LineResult Port::open(const QString& name, std::int32_t baud_rate) {
     // to it: "/dev/ttyUSB0" and a NUL would open /dev/ttyUSB0.
     if (name.contains(QChar(u'\0')))
         return {LineError::NotFound, QCoreApplication::translate("Line", "no such port")};
+    qCDebug(trace::line).noquote() << QStringLiteral("open %1 at %2 baud").arg(name).arg(baud_rate);
     return watched([&] {
         std::unique_ptr<Line> line = makeLine(name);
         LineResult opened = line->open(name, baud_rate);
         if (opened.ok()) line_ = std::move(line);
+        qCDebug(trace::line).noquote()
+            << (opened.ok() ? QStringLiteral("opened %1 at %2 baud").arg(name).arg(baud_rate)
+                            : QStringLiteral("not opened: ") + resultTraceText(opened));
         return opened;
     });
 }
 
 void Port::close() {
     if (!line_) return;
+    qCDebug(trace::line).noquote() << QStringLiteral("close ") + line_->name();
     watched([this] {
         line_->close();
         line_.reset();
     });
+    qCDebug(trace::line).noquote() << QStringLiteral("closed");
 }
 
 bool Port::isOpen() const { return line_ && line_->isOpen(); }
@@ -71,9 +78,15 @@ LineResult Port::write(const std::uint8_t* data, std::size_t size) {
     if (!isOpen())
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     return watched([&] {
+        qCDebug(trace::line).noquote() << QStringLiteral("send ") + frameTraceText(data, size) +
+                                              turnTraceText(pacer_.untilNextFrame());
         pacer_.beforeFrame(size > 0 ? data[size - 1] : 0);
         LineResult written = line_->write(data, size);
         pacer_.afterFrame();
+        if (!written.ok()) {
+            qCDebug(trace::line).noquote()
+                << QStringLiteral("not sent: ") + resultTraceText(written);
+        }
         return written;
     });
 }

@@ -12,6 +12,7 @@
 
 #include "cat/commands.h"
 #include "line/network_line.h"
+#include "line_trace.h"
 #include "protocols/rigctld_reply.h"
 #include "transport/tcp_connection.h"
 
@@ -302,6 +303,7 @@ RigctldLine::Outcome RigctldLine::exchange(const std::string& command, RigctldRe
         // answer of ours is left in it.
         switch (reader.feed(buffer, got.count)) {
             case RigctldReplyReader::State::Done:
+                qCDebug(trace::line).noquote() << rigctldTraceText(command, reader);
                 return Outcome::Answered;
             case RigctldReplyReader::State::NotRigctld:
                 return Outcome::NotRigctld;

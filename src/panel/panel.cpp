@@ -12,6 +12,7 @@
 #include "panel/channel_texts.h"
 #include "text/int_parse.h"
 #include "text/typed_text.h"
+#include "trace/categories.h"
 
 namespace panel {
 
@@ -357,6 +358,9 @@ void Panel::commandWentOut() {
 }
 
 void Panel::writeStatus(const QString& text, const QString& detail) {
+    qCDebug(trace::panel).noquote()
+        << QStringLiteral("status: ") + text +
+               (detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail));
     status_ = text;
     status_detail_ = detail;
     if (view_.show_status) view_.show_status(text);

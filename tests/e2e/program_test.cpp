@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -404,13 +405,89 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "tessaly: --channels takes a file name: --channels FILE (see tessaly --help)\n"}));
 
-TEST_F(Program, HelpNamesTheChannelListOption) {
+TEST_F(Program, HelpNamesTheChannelListAndTheTrace) {
     start({QStringLiteral("--help")}, withoutDisplay());
     ASSERT_TRUE(program.waitForFinished(30000));
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("\n  --channels FILE  open the channel list FILE")))
-        << out.toStdString();
+    for (const QString& option :
+         {QStringLiteral("\n  --channels FILE  open the channel list FILE"),
+          QStringLiteral("\n  --trace [FILE]   write every Open and Close")}) {
+        EXPECT_TRUE(out.contains(option)) << out.toStdString();
+    }
 }
+
+// --trace where no window can be shown: the trace starts with what runs where, time-stamped, on
+// standard error or at the end of the file named (what was there stays), before the program
+// says it has no display. A file it cannot write stops it at once, saying so; an option after
+// --trace is that option, not a file.
+struct TraceOptions {
+    const char* what;
+    QStringList arguments;  // "FILE" stands for a file in a fresh folder, "DIR" for the folder
+    int exit_code;
+    const char* said;  // the start of standard error after the trace's lines
+    bool to_file;      // the trace's first line in FILE, else on standard error
+};
+
+class TraceOption : public Program, public ::testing::WithParamInterface<TraceOptions> {};
+
+TEST_P(TraceOption, StartsTheTraceWhereAsked) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("trace.txt"));
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier run\n");
+    earlier.close();
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+    QProcessEnvironment env = withoutDisplay();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    start(arguments, env);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), GetParam().exit_code);
+
+    // 2027-01-03 12:06:42.123 tessaly 1.3.0 on Debian GNU/Linux 12 (bookworm) (x86_64), Qt ...
+    const QRegularExpression first_line(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} tessaly )" TESSALY_VERSION
+                       R"( on .+, Qt 6\.[0-9.]+: trace started\n)"));
+    QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QString in_file = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(in_file.startsWith(QStringLiteral("an earlier run\n"))) << in_file.toStdString();
+    in_file.remove(0, 15);
+    if (GetParam().exit_code == 1) {
+        QString& trace = GetParam().to_file ? in_file : err;
+        const QRegularExpressionMatch match = first_line.match(trace);
+        EXPECT_TRUE(match.hasMatch()) << trace.toStdString();
+        trace.remove(0, match.capturedLength());
+    }
+    EXPECT_TRUE(in_file.isEmpty()) << in_file.toStdString();
+    EXPECT_TRUE(err.startsWith(QString::fromUtf8(GetParam().said))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("--dtr"))));
+}
+
+void PrintTo(const TraceOptions& c, std::ostream* os) { *os << c.what; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TraceOption,
+    ::testing::Values(
+        TraceOptions{"to standard error", {"--trace"}, 1, "tessaly: no display found", false},
+        TraceOptions{"to a file", {"--trace", "FILE"}, 1, "tessaly: no display found", true},
+        TraceOptions{"to a file after =", {"--trace=FILE"}, 1, "tessaly: no display found", true},
+        TraceOptions{"before another option",
+                     {"--trace", "--dtr", "on"},
+                     1,
+                     "tessaly: no display found",
+                     false},
+        TraceOptions{"to a folder that is missing",
+                     {"--trace", "DIR/missing/trace.txt"},
+                     2,
+                     "tessaly: cannot write the trace to ",
+                     false},
+        TraceOptions{
+            "to a folder", {"--trace", "DIR"}, 2, "tessaly: cannot write the trace to ", false}));
 
 TEST_F(Program, CommandLineChangesNothing) {
     QProcessEnvironment env = withoutDisplay();

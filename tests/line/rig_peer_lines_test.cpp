@@ -23,6 +23,7 @@
 #include "line/rigctld_line.h"
 #include "loopback_peer.h"
 #include "protocols/rigctld_reply.h"
+#include "trace_capture.h"
 
 namespace platform {
 namespace {
@@ -494,14 +495,19 @@ std::vector<Step> opened(std::vector<Step> then) {
 
 const std::string kFrameCall = "rig.cat_priority x08x00x00x00x07";
 
+// flrig's refusal of a call, as an HTTP response.
+const std::string kFaultBody =
+    "<?xml version=\"1.0\"?><methodResponse><fault><value><struct><member><name>faultCode"
+    "</name><value><i4>-1</i4></value></member><member><name>faultString</name><value>"
+    "rig.cat_priority: unknown method name</value></member></struct></value></fault>"
+    "</methodResponse>";
+const std::string kFault =
+    "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kFaultBody.size()) + "\r\n\r\n" +
+    kFaultBody;
+
 // How each answer to a frame, or none, is told, whether flrig may still have the frame, and
 // whether the next frame goes through the same session; the server sees each call whole.
 TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
-    const std::string fault_body =
-        "<?xml version=\"1.0\"?><methodResponse><fault><value><struct><member><name>faultCode"
-        "</name><value><i4>-1</i4></value></member><member><name>faultString</name><value>"
-        "rig.cat_priority: unknown method name</value></member></struct></value></fault>"
-        "</methodResponse>";
     const struct {
         const char* what;
         Step step;
@@ -512,10 +518,7 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
     } cases[] = {
         {"flrig without its radio", answer("<value><i4>0</i4></value>"), LineError::WriteFailed,
          QStringLiteral("flrig has no radio connected"), false, true},
-        {"a refusal",
-         step(Step::Kind::Answer, "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                      std::to_string(fault_body.size()) + "\r\n\r\n" + fault_body),
-         LineError::WriteFailed,
+        {"a refusal", step(Step::Kind::Answer, kFault), LineError::WriteFailed,
          QStringLiteral("flrig refused the frame (rig.cat_priority: unknown method name)"), false,
          true},
         {"another answer", answer("<value><i4>1</i4></value>"), LineError::WriteFailed,
@@ -556,6 +559,41 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
         std::vector<std::string> expected{"main.get_version", "rig.get_xcvr", kFrameCall};
         if (c.next_goes) expected.push_back(kFrameCall);
         EXPECT_EQ(flrig.calls(calls), expected);
+    }
+}
+
+// The trace holds each call and flrig's answer to it: the checks at Open, a frame taken, a frame
+// refused with a fault, and the failure that follows.
+TEST(FlrigLine, TheTraceSaysEachCallAndItsAnswer) {
+    FlrigScript flrig(opened({answer("<value>OK</value>"), step(Step::Kind::Answer, kFault)}));
+    std::vector<std::string> said;
+    {
+        const TraceCapture trace;
+        Port port;
+        ASSERT_TRUE(port.open(flrig.name(), 4800).ok());
+        EXPECT_TRUE(port.write(kFrame, sizeof kFrame).ok());
+        EXPECT_FALSE(port.write(kFrame, sizeof kFrame).ok());
+        port.close();
+        said = trace.lines();
+    }
+    const std::string name = flrig.name().toStdString();
+    const std::string asked = "flrig asked " + kFrameCall + ", answered HTTP 200 ";
+    const std::vector<std::string> expected{
+        "open " + name + " at 4800 baud",
+        "flrig asked main.get_version, answered HTTP 200 \"1.4.7\"",
+        "flrig asked rig.get_xcvr, answered HTTP 200 \"FT-857D\"",
+        "opened " + name + " at 4800 baud",
+        "send 08 00 00 00 07 set mode FM",
+        asked + "\"OK\"",
+        "send 08 00 00 00 07 set mode FM",
+        asked + "fault -1 (rig.cat_priority: unknown method name)",
+        "not sent: write failed: flrig refused the frame (rig.cat_priority: unknown method name)",
+        "close " + name,
+        "closed"};
+    ASSERT_EQ(said.size(), expected.size()) << ::testing::PrintToString(said);
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        // The second frame waits for its turn after the first: how long is the clock's.
+        EXPECT_EQ(said[i].substr(0, said[i].find(" (waits ")), expected[i]);
     }
 }
 

@@ -3,19 +3,33 @@
 // tessaly-demo: the real panel window, offscreen unless QT_QPA_PLATFORM says otherwise, worked
 // by text commands on standard input (see panel_driver.h). For the run script on a machine
 // without a display and for the end-to-end tests; not installed.
+//   tessaly-demo [--trace FILE]   with the trace on, added to the end of FILE, as the panel's
+//                                 own --trace FILE writes it
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "panel_driver.h"
+#include "trace/output.h"
 #include "ui/MyForm1.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    trace::install();
+    if (argc == 3 && std::strcmp(argv[1], "--trace") == 0) {
+        QString why;
+        if (!trace::start(QString::fromLocal8Bit(argv[2]),
+                          QStringLiteral("tessaly-demo: trace started"), &why)) {
+            std::fprintf(stderr, "tessaly-demo: cannot write the trace to %s: %s\n", argv[2],
+                         why.toLocal8Bit().constData());
+            return 2;
+        }
+    }
     // Commands come on standard input; Qt reads no command line.
     int qt_argc = argc > 0 ? 1 : 0;
     QApplication app(qt_argc, argv);
