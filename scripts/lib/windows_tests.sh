@@ -15,7 +15,10 @@ setup=$3
 portable=$4
 src=$(cd "$(dirname "$0")/../.." && pwd)
 
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No wine-mono or wine-gecko prompts; and no menu builder, which would turn the installer's
+# Start-menu entry (and the file types of wine's own programs) into desktop entries, icons and
+# menus under the home folder.
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 work=$build/wine-tests
@@ -44,6 +47,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# What the home folder holds where desktops keep menus, icons and settings: the tests must leave
+# it as it was (checked at the end).
+home_listing() {
+  local dir
+  for dir in "$HOME/.local" "$HOME/.config" "$HOME/Desktop"; do
+    [ -e "$dir" ] && find "$dir" 2>/dev/null
+  done | sort
+}
+home_listing >"$work/home-before.txt"
+
 started=$(date +%s)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   step "a wine prefix of its own: $WINEPREFIX"
@@ -57,6 +70,8 @@ fi
 "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\dejavu' /f \
   >/dev/null 2>&1
 "$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
+# The menu builder off in the prefix too, for a wine started without this script's variables.
+"$wine" reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
 "$wineserver" -w
 
 # The tests' programs load Qt from the SDK; the installed and portable programs bring their own.
@@ -427,5 +442,13 @@ unzip -q "$portable" -d "$work/portable"
 version=$("$wine" "$work/portable/tessaly.exe" --version | tr -d '\r')
 [ "${version#tessaly }" != "$version" ] || fail "the portable panel answered \"$version\""
 echo "windows: the portable panel answered \"$version\""
+
+step "the home folder as it was: nothing new under ~/.local, ~/.config, ~/Desktop"
+"$wineserver" -w
+home_listing >"$work/home-after.txt"
+if [ -n "$(comm -13 "$work/home-before.txt" "$work/home-after.txt")" ]; then
+  fail "the tests left in the home folder: $(comm -13 "$work/home-before.txt" "$work/home-after.txt" | tr '\n' ' ')"
+fi
+echo "windows: the home folder is as it was"
 
 echo "windows: every test passed under wine in $(($(date +%s) - started)) s"
