@@ -336,6 +336,46 @@ for _ in $(seq 100); do
 done
 export DISPLAY=$display
 
+# The window's layout as the Linux tests check it, on the windows platform plugin with the
+# Windows fonts (wine's GDI finds the system's: Liberation Sans for the window, Noto Sans CJK for
+# Japanese) and the menu font of Windows 10 and 11, Segoe UI 9 pt, stood in for by Open Sans 9 pt
+# (fonts-open-sans: the nearest metrics here, its line a little taller): every control where the
+# design puts it, every text fitting its control in every shipped language, and File and About
+# on the menu bar; the menu bar and the texts' fit again at 125, 150 and 200 %.
+step "the window's layout, its texts in every language and the menu bar in the Windows fonts"
+t=$(date +%s)
+# The system's menu font, as NONCLIENTMETRICS holds it: a LOGFONTW of 92 bytes (the height in
+# pixels at 96 dpi, -12 for 9 pt; weight 400; DEFAULT_CHARSET; the face name, 32 UTF-16 units).
+menu_font="Open Sans"
+menu_logfont=F4FFFFFF000000000000000000000000900100000000000100000000
+menu_logfont+=$(printf '%s' "$menu_font" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n' |
+  tr a-f A-F)
+menu_logfont=$(printf '%-184s' "$menu_logfont" | tr ' ' 0)
+"$wine" reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v MenuFont /t REG_BINARY \
+  /d "$menu_logfont" /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f >/dev/null 2>&1
+for dpi in 96 120 144 192; do
+  scale=$(awk -v d=$dpi 'BEGIN { print d / 96 }')
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+  "$wineserver" -w
+  # At 100 % every layout test; at the other scales the menu bar and the fit (the others compare
+  # pixels of the window's picture, which a scale enlarges).
+  filter='*'
+  [ "$dpi" = 96 ] || filter='WindowLayout.Menu*:Shipped/WindowLayoutInLanguage.*'
+  TESSALY_TEST_MENU_FONT=$menu_font TESSALY_TEST_SCALE=$scale TESSALY_REQUIRE_PEERS=1 \
+    WINEPATH=$sdk_path timeout 300 "$wine" "$build/windows_layout_tests.exe" \
+    --gtest_filter="$filter" >"$work/layout-$dpi.out" 2>&1 || {
+    cat "$work/layout-$dpi.out"
+    fail "the window's layout in the Windows fonts at $dpi dpi"
+  }
+  grep -q '\[  PASSED  \]' "$work/layout-$dpi.out" && ! grep -q SKIPPED "$work/layout-$dpi.out" ||
+    fail "the layout tests at $dpi dpi did not all run: $(tail -5 "$work/layout-$dpi.out")"
+done
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+"$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
+"$wineserver" -w
+echo "windows: the layout fits in every language, File and About on the bar in $menu_font at 100, 125, 150 and 200 % ($(($(date +%s) - t)) s)"
+
 step "the window under Xvfb (windows plugin), driven to COM42 at 4800 baud"
 t=$(date +%s)
 log=$work/rig-window.log

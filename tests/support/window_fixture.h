@@ -16,7 +16,9 @@
 #include <cstring>
 #include <memory>
 
+#ifndef _WIN32
 #include "pty/pseudo_terminal.h"
+#endif
 #include "ui/MyForm1.h"
 
 namespace testsupport {
@@ -39,14 +41,17 @@ inline bool hasJapaneseFont() {
         }                                                                                    \
     } while (false)
 
-// The real window, shown offscreen, with a pseudo-terminal as the radio's line.
+// The real window, shown offscreen, with a pseudo-terminal as the radio's line (Windows, where
+// the window's layout is tested under wine: the window alone).
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<Project4::MyForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+#ifndef _WIN32
         pty = std::make_unique<pty::PseudoTerminal>();
+#endif
     }
 
     template <typename W = QWidget>
@@ -81,6 +86,7 @@ protected:
 
     QString status() { return control<QPlainTextEdit>("textBox1")->toPlainText(); }
     int indicator() { return control<QProgressBar>("progressBar1")->value(); }
+#ifndef _WIN32
     QString ptyPath() const { return QString::fromStdString(pty->slavePath()); }
 
     void openPty(const QString& baud = QStringLiteral("4800")) {
@@ -91,6 +97,7 @@ protected:
 
     // The line outlives the window, so the window's release closes a live port.
     std::unique_ptr<pty::PseudoTerminal> pty;
+#endif
     std::unique_ptr<Project4::MyForm1> form;
 };
 
