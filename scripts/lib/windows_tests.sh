@@ -441,8 +441,9 @@ rm -rf "$programs"
 (cd "$build/stage" && find . -type f | sort) >"$work/staged.txt"
 (cd "$programs" && find . -type f ! -name uninstall.exe | sort) >"$work/installed.txt"
 diff "$work/staged.txt" "$work/installed.txt" || fail "the installer did not install exactly the stage"
+setup_version=$(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')
 version=$("$wine" "$programs/tessaly.exe" --version | tr -d '\r')
-[ "$version" = "tessaly $(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')" ] ||
+[ "$version" = "tessaly $setup_version" ] ||
   fail "the installed panel answered --version with \"$version\""
 # The installed panel in the desktop's language (wine takes the user's from LANG and LC_ALL): its
 # command line's answers from translations/ beside it, and there the window's texts and Qt's own.
@@ -456,6 +457,59 @@ printf '@echo off\r\ncd /d C:\\\r\nset "PATH=C:\\Program Files\\Tessaly;%%PATH%%
 help=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" cmd /c "$(winpath "$work/from_path.cmd")" | tr -d '\r')
 [ "${help#Aufruf: tessaly}" != "$help" ] ||
   fail "the installed panel, started by its name on the PATH, did not answer in German: $help"
+# The command line's answers and a start-up failure in German and in Japanese: through a pipe as
+# UTF-8, and in a console as Unicode (a pseudo-terminal, `script`, is the console wine gives; the
+# panel started directly, and from cmd, where the windowed program finds cmd's console itself).
+# The language through --language where the panel has it, else the desktop's (LANG; the
+# terminal's characters UTF-8, LC_CTYPE).
+language_option=false
+"$wine" "$programs/tessaly.exe" --help | grep -q -- --language && language_option=true
+printf '@"C:\\Program Files\\Tessaly\\tessaly.exe" %%*\r\n' >"$work/from_console.cmd"
+in_language() {
+  local language=$1 locale
+  shift
+  case $language in
+    de) locale=de_DE ;;
+    ja) locale=ja_JP ;;
+  esac
+  env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=$locale.UTF-8 LC_CTYPE=C.UTF-8 "$@"
+}
+# What a console showed: without the terminal's controls and carriage returns.
+plain() { sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r'; }
+check_said() {
+  local how=$1 language=$2 text=$3 first=$4
+  iconv -f UTF-8 -t UTF-8 <<<"$text" >/dev/null 2>&1 || fail "$how in $language is not UTF-8: $text"
+  [ "${text#"$first"}" != "$text" ] || fail "$how in $language does not start \"$first\": $text"
+}
+for language in de ja; do
+  case $language in
+    de) usage="Aufruf: tessaly" umlaut="für" ;;
+    ja) usage="使い方: tessaly" umlaut="トランシーバー" ;;
+  esac
+  args=()
+  $language_option && args=(--language "$language")
+  help=$(in_language "$language" "$wine" "$programs/tessaly.exe" "${args[@]}" --help | tr -d '\r')
+  check_said "--help through a pipe" "$language" "$help" "$usage"
+  [[ $help == *"$umlaut"* ]] || fail "--help through a pipe in $language lost \"$umlaut\": $help"
+  status=0
+  said=$(in_language "$language" "$wine" "$programs/tessaly.exe" "${args[@]}" --dtr x 2>&1 >/dev/null |
+    tr -d '\r') || status=$?
+  [ "$status" = 2 ] || fail "--dtr x ended with $status, not 2"
+  check_said "a failed start through a pipe" "$language" "$said" "tessaly: --dtr"
+  [[ $said == *"tessaly --help"* && $said != *"(see tessaly --help)"* ]] ||
+    fail "a failed start through a pipe is not in $language: $said"
+  version=$(in_language "$language" "$wine" "$programs/tessaly.exe" "${args[@]}" --version | tr -d '\r')
+  [ "$version" = "tessaly ${setup_version}" ] || fail "--version in $language said \"$version\""
+  for start in "$(printf '%q' "$wine") $(printf '%q' "$programs/tessaly.exe")" \
+    "$(printf '%q' "$wine") cmd /c $(printf '%q' "$(winpath "$work/from_console.cmd")")"; do
+    help=$(in_language "$language" script -qec "$start ${args[*]} --help" /dev/null | plain)
+    check_said "--help in a console" "$language" "$help" "$usage"
+    [[ $help == *"$umlaut"* ]] || fail "--help in a console in $language lost \"$umlaut\": $help"
+    said=$(in_language "$language" script -qec "$start ${args[*]} --dtr x" /dev/null | plain)
+    check_said "a failed start in a console" "$language" "$said" "tessaly: --dtr"
+  done
+done
+echo "windows: --help, --version and a failed start in German and Japanese: UTF-8 through a pipe, whole in a console"
 TESSALY_TEST_INSTALLED=$(winpath "$programs") WINEPATH=$sdk_path timeout 120 "$wine" \
   "$build/installed_translations_tests.exe" >"$work/translations.out" 2>&1 || {
   cat "$work/translations.out"
