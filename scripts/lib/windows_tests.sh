@@ -13,6 +13,7 @@ build=$1
 sdk=$2
 setup=$3
 portable=$4
+older_setup=$5
 src=$(cd "$(dirname "$0")/../.." && pwd)
 
 # No wine-mono or wine-gecko prompts; and no menu builder, which would turn the installer's
@@ -52,7 +53,7 @@ trap cleanup EXIT
 home_listing() {
   local dir
   for dir in "$HOME/.local" "$HOME/.config" "$HOME/Desktop"; do
-    [ -e "$dir" ] && find "$dir" 2>/dev/null
+    if [ -e "$dir" ]; then find "$dir" 2>/dev/null; fi
   done | sort
 }
 home_listing >"$work/home-before.txt"
@@ -358,10 +359,11 @@ for dpi in 96 120 144 192; do
   scale=$(awk -v d=$dpi 'BEGIN { print d / 96 }')
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
   "$wineserver" -w
-  # At 100 % every layout test; at the other scales the menu bar and the fit (the others compare
-  # pixels of the window's picture, which a scale enlarges).
+  # At 100 % every layout test; at the other scales the menu bar in the system's font and the
+  # fit in every language (the others compare pixels of the window's picture, which a scale
+  # enlarges, or try fonts of their own).
   filter='*'
-  [ "$dpi" = 96 ] || filter='WindowLayout.Menu*:Shipped/WindowLayoutInLanguage.*'
+  [ "$dpi" = 96 ] || filter='WindowLayout.MenusHold*:Shipped/WindowLayoutInLanguage.*'
   TESSALY_TEST_MENU_FONT=$menu_font TESSALY_TEST_SCALE=$scale TESSALY_REQUIRE_PEERS=1 \
     WINEPATH=$sdk_path timeout 300 "$wine" "$build/windows_layout_tests.exe" \
     --gtest_filter="$filter" >"$work/layout-$dpi.out" 2>&1 || {
@@ -429,19 +431,86 @@ kill -0 "$console" 2>/dev/null && fail "Ctrl+C did not end the panel within 10 s
 grep -q "exit status 0" "$work/panel.out" || fail "the panel did not end as File > Exit: $(cat "$work/panel.out")"
 echo "windows: the window came up on the windows plugin and Ctrl+C ended it as File > Exit"
 
-step "the installer: silent install, --version, the translations, silent uninstall"
+# What Properties > Details shows of a Windows file: its version resource, as the resource
+# compiler reads it back.
+resources() { x86_64-w64-mingw32-windres -i "$1" -O rc 2>/dev/null; }
+setup_version=$(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')
+# The version resource of `file` names the product and this version; `what` says which file.
+expect_version_resource() {
+  local what=$1 file=$2 version=$3 rc
+  rc=$(resources "$file")
+  grep -q "FILEVERSION ${version//./, }, 0" <<<"$rc" || fail "$what has no version $version resource"
+  for key in ProductName ProductVersion FileDescription LegalCopyright CompanyName Comments; do
+    grep -q "VALUE \"$key\"" <<<"$rc" || fail "$what's version resource has no $key"
+  done
+  grep -q 'VALUE "ProductVersion", "'"$version"'"' <<<"$rc" || fail "$what's ProductVersion is not $version"
+}
+
+step "the program's file: stripped, its debug information beside it, icon, manifest, version"
+x86_64-w64-mingw32-objdump -h "$build/stage/tessaly.exe" >"$work/sections.txt"
+grep -q '\.gnu_debuglink' "$work/sections.txt" || fail "tessaly.exe does not name its debug file"
+! grep -qE '\.debug_|\.symtab' "$work/sections.txt" || fail "tessaly.exe ships its debug information"
+x86_64-w64-mingw32-objdump -h "$build/tessaly.exe.debug" | grep -q '\.debug_line' ||
+  fail "build-windows/tessaly.exe.debug holds no debug information"
+expect_version_resource tessaly.exe "$build/stage/tessaly.exe" "$setup_version"
+manifest=$(resources "$build/stage/tessaly.exe" | sed -n '/RT_MANIFEST/,/^END/p')
+for want in PerMonitorV2 '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' '<longPathAware' asInvoker; do
+  grep -q -- "$want" <<<"$manifest" || fail "tessaly.exe's manifest lacks $want"
+done
+# The icon: the five sizes Windows picks from, each once.
+icon=$build/tessaly.ico
+sizes=
+for i in $(seq 0 $(($(od -An -tu2 -j4 -N2 "$icon") - 1))); do
+  side=$(($(od -An -tu1 -j$((6 + 16 * i)) -N1 "$icon")))
+  sizes+="${sizes:+ }$((side == 0 ? 256 : side))"
+done
+[ "$sizes" = "16 24 32 48 256" ] || fail "the icon holds the sizes $sizes"
+[ "$(resources "$build/stage/tessaly.exe" | grep -c 'RT_ICON \*/')" = 5 ] ||
+  fail "tessaly.exe does not hold the icon's five sizes"
+echo "windows: tessaly.exe stripped ($(du -k "$build/stage/tessaly.exe" | cut -f1) KB; debug information in tessaly.exe.debug), version $setup_version, its manifest and icon at 16 to 256"
+
+# Installed over an older version (the same sources built as 0.9.0, with a file this one does not
+# have): one version stays, in its folder, under one uninstall entry, with exactly this version's
+# files; the older one's own file is gone.
+step "the installer: over an older version, --version, the translations, silent uninstall"
 t=$(date +%s)
 programs="$WINEPREFIX/drive_c/Program Files/Tessaly"
 link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessaly.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaly'
 rm -rf "$programs"
+"$wine" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+"$wine" reg delete 'HKLM\Software\Tessaly' /f >/dev/null 2>&1 || true
+# An entry value of the uninstall key, as reg prints it.
+entry() { "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+"$wine" "$older_setup" /S >"$work/setup-older.out" 2>&1 || fail "the older installer: $(cat "$work/setup-older.out")"
+"$wineserver" -w
+[ "$(entry DisplayVersion)" = 0.9.0 ] || fail "the older version is not installed: $(entry DisplayVersion)"
+[ -f "$programs/translations/tessaly_eo.qm" ] || fail "the older version's own file is not installed"
 "$wine" "$setup" /S >"$work/setup.out" 2>&1 || fail "the installer: $(cat "$work/setup.out")"
 "$wineserver" -w
 [ -f "$programs/tessaly.exe" ] || fail "the installer put no tessaly.exe in $programs"
 [ -f "$link" ] || fail "the installer made no Start-menu entry ($link)"
 (cd "$build/stage" && find . -type f | sort) >"$work/staged.txt"
 (cd "$programs" && find . -type f ! -name uninstall.exe | sort) >"$work/installed.txt"
-diff "$work/staged.txt" "$work/installed.txt" || fail "the installer did not install exactly the stage"
-setup_version=$(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')
+diff "$work/staged.txt" "$work/installed.txt" ||
+  fail "the install over the older version is not exactly this version's files"
+entries=$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+  tr -d '\r' | grep -c 'DisplayName *REG_SZ *Tessaly$' || true)
+[ "$entries" = 1 ] || fail "$entries uninstall entries named Tessaly, not one"
+[ "$(entry DisplayVersion)" = "$setup_version" ] || fail "the uninstall entry says version $(entry DisplayVersion)"
+[ "$(entry InstallLocation)" = 'C:\Program Files\Tessaly' ] ||
+  fail "the uninstall entry's InstallLocation is \"$(entry InstallLocation)\""
+for value in URLInfoAbout HelpLink; do
+  [ "$(entry "$value")" = "$(sed -n 's/^TESSALY_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")" ] ||
+    fail "the uninstall entry's $value is \"$(entry "$value")\""
+done
+# EstimatedSize in KB: what the folder holds, within a tenth.
+estimated=$(($(entry EstimatedSize)))
+installed_kb=$(du -sk --apparent-size "$programs" | cut -f1)
+[ $((estimated * 10)) -ge $((installed_kb * 9)) ] && [ $((estimated * 10)) -le $((installed_kb * 11)) ] ||
+  fail "the uninstall entry's EstimatedSize is $estimated KB for $installed_kb KB installed"
+expect_version_resource "the installer" "$setup" "$setup_version"
+expect_version_resource "the uninstaller" "$programs/uninstall.exe" "$setup_version"
 version=$("$wine" "$programs/tessaly.exe" --version | tr -d '\r')
 [ "$version" = "tessaly $setup_version" ] ||
   fail "the installed panel answered --version with \"$version\""
@@ -505,7 +574,8 @@ for language in de ja; do
     help=$(in_language "$language" script -qec "$start ${args[*]} --help" /dev/null | plain)
     check_said "--help in a console" "$language" "$help" "$usage"
     [[ $help == *"$umlaut"* ]] || fail "--help in a console in $language lost \"$umlaut\": $help"
-    said=$(in_language "$language" script -qec "$start ${args[*]} --dtr x" /dev/null | plain)
+    # (script ends with the panel's status: 2.)
+    said=$(in_language "$language" script -qec "$start ${args[*]} --dtr x" /dev/null | plain) || true
     check_said "a failed start in a console" "$language" "$said" "tessaly: --dtr"
   done
 done
