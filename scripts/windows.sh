@@ -14,9 +14,12 @@
 # (rfc2217:// setting the radio's rate, and raw tcp://), run on Linux on loopback in front of the
 # virtual radio, every frame checked at the radio, and each failed open (connection refused, no
 # such host, no answer within 3 s) in the Linux words; the window started under Xvfb with the
-# windows platform plugin and ended by its console's Ctrl+C, as File > Exit ends it; the
-# installer installed and uninstalled silently (/S), the installed panel answering --version, and
-# in German from the translations installed beside it, Qt's own with them.
+# windows platform plugin and ended by its console's Ctrl+C, as File > Exit ends it; the window's
+# layout tests with the Windows fonts and a menu font of Segoe UI's metrics at 100 to 200 %; the
+# program's file (stripped, its version resource, manifest and icon); the installer installed
+# silently (/S) over an older version (built here as 0.9.0), then uninstalled, the installed
+# panel answering --version, and in German and Japanese (through a pipe and in a console) from
+# the translations installed beside it, Qt's own with them; the home folder left as it was.
 #
 # The SDK: shared/toolchains/windows-sdk-x86_64.tar.xz, laid beside the clone for CI (found in
 # the clone's parent folders, or where TESSALY_WINDOWS_TOOLCHAINS says), unpacked once into

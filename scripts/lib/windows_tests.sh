@@ -355,6 +355,9 @@ menu_logfont=$(printf '%-184s' "$menu_logfont" | tr ' ' 0)
 "$wine" reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v MenuFont /t REG_BINARY \
   /d "$menu_logfont" /f >/dev/null 2>&1
 "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f >/dev/null 2>&1
+# Windows left unmanaged: Xvfb runs no window manager, for whom wine would wait 2 s at each
+# window's end.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 for dpi in 96 120 144 192; do
   scale=$(awk -v d=$dpi 'BEGIN { print d / 96 }')
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
@@ -374,6 +377,7 @@ for dpi in 96 120 144 192; do
     fail "the layout tests at $dpi dpi did not all run: $(tail -5 "$work/layout-$dpi.out")"
 done
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+"$wine" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
 "$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
 "$wineserver" -w
 echo "windows: the layout fits in every language, File and About on the bar in $menu_font at 100, 125, 150 and 200 % ($(($(date +%s) - t)) s)"
