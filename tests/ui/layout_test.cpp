@@ -36,7 +36,7 @@
 
 #include "ui/layout_scale.h"
 #include "ui/translations.h"
-#include "window_fixture.h"
+#include "window_only_fixture.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ int channelDistance(const QColor& a, const QColor& b) {
 }
 
 // The window as the fixture builds it, or built again with another window font.
-class WindowLayout : public testsupport::WindowTest {
+class WindowLayout : public testsupport::ShownWindowTest {
 protected:
     void build(std::optional<QFont> window_font = std::nullopt) {
         if (!window_font) return;
