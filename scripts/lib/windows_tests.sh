@@ -614,8 +614,11 @@ echo "windows: the portable panel answered \"$version\""
 step "the home folder as it was: nothing new under ~/.local, ~/.config, ~/Desktop"
 "$wineserver" -w
 home_listing >"$work/home-after.txt"
-if [ -n "$(comm -13 "$work/home-before.txt" "$work/home-after.txt")" ]; then
-  fail "the tests left in the home folder: $(comm -13 "$work/home-before.txt" "$work/home-after.txt" | tr '\n' ' ')"
+new_files=$(comm -13 "$work/home-before.txt" "$work/home-after.txt")
+if [ -n "$new_files" ]; then
+  # Wine's menu entries name the prefix they start: this one, or another program's on this machine.
+  prefixes=$(grep -ho 'WINEPREFIX="[^"]*"' $new_files 2>/dev/null | sort -u | tr '\n' ' ' || true)
+  fail "the home folder gained while the tests ran: $(tr '\n' ' ' <<<"$new_files")${prefixes:+(menu entries for $prefixes)}"
 fi
 echo "windows: the home folder is as it was"
 

@@ -256,11 +256,13 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     const QString file_text = windowText(file_source);
     const QString about_text = windowText(about_source);
     // The bar in the desktop's menu font where it names one (Windows: the system's, Segoe UI
-    // 9 pt on Windows 10 and 11), else in the window's. Set here, so that the font the items are
-    // measured in is the one they are laid out in: left to Qt, the bar lays its items out in the
-    // menu font while it is polished, and then takes the window's from its style sheet.
+    // 9 pt on Windows 10 and 11, the same as its text font), else in the window's. Set here, so
+    // that the font the items are measured in is the one they are laid out in: left to Qt, the
+    // bar lays its items out in the menu font while it is polished, and then takes the window's
+    // from its style sheet. A font of the bar's own is one that is no copy of the application's,
+    // as Qt tells them apart.
     const QFont menu_font = QApplication::font("QMenuBar");
-    if (menu_font != QApplication::font()) menuStrip1->setFont(menu_font);
+    if (!menu_font.isCopyOf(QApplication::font())) menuStrip1->setFont(menu_font);
     // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them. Where
     // the bar's texts are taller than the window font's English ones (a larger font, or letters
     // from a taller one: Japanese from a CJK font), the padding gives up what they need beyond

@@ -438,32 +438,45 @@ TEST_F(WindowLayout, MenusHoldFileExitAndAboutAsPlainCommands) {
 }
 
 // The bar in a font of its own, as Windows gives it the system's menu font (Segoe UI 9 pt on
-// Windows 10 and 11, taller than the window's): shorter, a little taller, of CJK height, and so
-// large that the bar must grow.
+// Windows 10 and 11, taller than the window's, and the same as the application's text font):
+// shorter, a little taller, the application's own given again as the bar's, so large that the
+// bar must grow, and of CJK height.
 TEST_F(WindowLayout, MenuBarInAFontOfItsOwnKeepsFileAndAboutOnTheBar) {
     struct BarFont {
-        const char* family;
+        const char* family;  // nullptr: the application's font, as a font of the bar's own
         double points;
         bool grows;  // whether the bar must grow beyond its 24 rows
     };
     const BarFont fonts[] = {{"Liberation Sans", 6, false},
                              {"DejaVu Sans", 9, false},
-                             {"Noto Sans CJK JP", 9, false},
-                             {"DejaVu Sans", 16, true}};
+                             {nullptr, 0, false},
+                             {"DejaVu Sans", 16, true},
+                             {"Noto Sans CJK JP", 9, false}};
     const QFont class_font = QApplication::font("QMenuBar");
     for (const BarFont& f : fonts) {
-        SCOPED_TRACE(std::string(f.family) + " " + std::to_string(f.points));
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(f.family))) {
-            if (QString::fromLatin1(f.family).contains(QLatin1String("CJK"))) NEED_JAPANESE_FONT();
-            ADD_FAILURE() << f.family << " is missing";
-            continue;
+        QFont font = QApplication::font();
+        if (f.family) {
+            if (!QFontDatabase::hasFamily(QString::fromLatin1(f.family))) {
+                if (QString::fromLatin1(f.family).contains(QLatin1String("CJK"))) {
+                    NEED_JAPANESE_FONT();
+                }
+                ADD_FAILURE() << f.family << " is missing";
+                continue;
+            }
+            font = QFont(QString::fromLatin1(f.family));
+            font.setPointSizeF(f.points);
+        } else {
+            // The same font, but made anew as the bar's own (Qt tells them apart as copies or not).
+            const QFont application = font;
+            font = QFont(application.family());
+            font.setPointSizeF(application.pointSizeF());
         }
-        QFont font(QString::fromLatin1(f.family));
-        font.setPointSizeF(f.points);
+        const QString family = QFontInfo(font).family();
+        SCOPED_TRACE(family.toStdString() + " " + std::to_string(font.pointSizeF()));
         QApplication::setFont(font, "QMenuBar");
         build(MyForm1::defaultWindowFont());
         EXPECT_EQ(control("menuStrip1")->height() > 24, f.grows);
-        expectMenuBarHoldsItsItems(QString::fromLatin1(f.family));
+        expectMenuBarHoldsItsItems(family);
         form.reset();
         QApplication::setFont(class_font, "QMenuBar");
     }
