@@ -73,7 +73,9 @@ windows=$src/build-windows/bench_press_on_port.exe
 sdk=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' build-windows/CMakeCache.txt)
 [ -f "$sdk/bin/Qt6Core.dll" ] || { echo "no Qt SDK found for build-windows ($sdk)" >&2; exit 1; }
 
-export WINEPREFIX=$src/build-windows/wine-bench WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: nothing of wine's goes into the home folder's menus and icons.
+export WINEPREFIX=$src/build-windows/wine-bench WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPATH="Z:${sdk//\//\\}\\bin"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64

@@ -11,10 +11,9 @@
 include(GNUInstallDirs)
 
 # tessaly.example.org is a placeholder domain, used consistently: the AppStream id is its reverse,
-# and the homepage and the screenshot's address live under it (the screenshot mirrors the repo's
-# docs/screenshots/window.png). Change the domain here and the id below together.
-set(TESSALY_HOMEPAGE_URL "https://tessaly.example.org" CACHE STRING
-    "Project address for the AppStream metadata and the Debian package (no trailing slash)")
+# and the homepage (TESSALY_HOMEPAGE_URL, CMakeLists.txt) and the screenshot's address live under
+# it (the screenshot mirrors the repo's docs/screenshots/window.png). Change the domain there and
+# the id below together.
 set(TESSALY_APP_ID "org.example.tessaly")
 # The day the version named by project() was released; moves with that version.
 set(TESSALY_RELEASE_DATE "2026-12-20")

@@ -14,9 +14,12 @@
 # (rfc2217:// setting the radio's rate, and raw tcp://), run on Linux on loopback in front of the
 # virtual radio, every frame checked at the radio, and each failed open (connection refused, no
 # such host, no answer within 3 s) in the Linux words; the window started under Xvfb with the
-# windows platform plugin and ended by its console's Ctrl+C, as File > Exit ends it; the
-# installer installed and uninstalled silently (/S), the installed panel answering --version, and
-# in German from the translations installed beside it, Qt's own with them.
+# windows platform plugin and ended by its console's Ctrl+C, as File > Exit ends it; the window's
+# layout tests with the Windows fonts and a menu font of Segoe UI's metrics at 100 to 200 %; the
+# program's file (stripped, its version resource, manifest and icon); the installer installed
+# silently (/S) over an older version (built here as 0.9.0), then uninstalled, the installed
+# panel answering --version, and in German and Japanese (through a pipe and in a console) from
+# the translations installed beside it, Qt's own with them; the home folder left as it was.
 #
 # The SDK: shared/toolchains/windows-sdk-x86_64.tar.xz, laid beside the clone for CI (found in
 # the clone's parent folders, or where TESSALY_WINDOWS_TOOLCHAINS says), unpacked once into
@@ -106,26 +109,28 @@ stage=$build/stage
 setup=$build/tessaly-$version-setup.exe
 portable=$build/tessaly-$version-windows-x86_64.zip
 
-if $do_build; then
-  step "cross build (windows preset) against $sdk"
-  start=$(date +%s)
-  cmake --preset windows >/dev/null
-  cmake --build --preset windows --parallel "${TESSALY_WINDOWS_PARALLEL:-$(nproc)}"
-  step "cross build took $(($(date +%s) - start)) s"
+# The installer of the build in `dir` from its install in `dir`/stage, with its file lists: what
+# it puts in place, and what its uninstaller takes away again, deepest first. `extra` (a path in
+# the stage) is a file of its own put there first.
+package() {
+  local dir=$1 extra=${2:-}
+  local stage=$dir/stage
   rm -rf "$stage"
-  cmake --install "$build" --prefix "$stage" >/dev/null
-  # The installer's file lists, from the stage: what it puts in place, and what its uninstaller
-  # takes away again, deepest first.
+  cmake --install "$dir" --prefix "$stage" >/dev/null
+  if [ -n "$extra" ]; then
+    mkdir -p "$(dirname "$stage/$extra")"
+    echo "a file only this version has" >"$stage/$extra"
+  fi
   (
     cd "$stage"
     {
-      find . -type d | sort | while read -r dir; do
-        rel=${dir#./}
+      find . -type d | sort | while read -r folder; do
+        rel=${folder#./}
         echo "SetOutPath \"\$INSTDIR${rel:+\\${rel//\//\\}}\""
-        find "$dir" -maxdepth 1 -type f | sort | while read -r f; do echo "File \"$stage/${f#./}\""; done
+        find "$folder" -maxdepth 1 -type f | sort | while read -r f; do echo "File \"$stage/${f#./}\""; done
       done
       echo 'SetOutPath "$INSTDIR"'
-    } >"$build/files.nsh"
+    } >"$dir/files.nsh"
     {
       find . -type f | sort | while read -r f; do
         rel=${f#./}
@@ -135,17 +140,37 @@ if $do_build; then
         rel=${d#./}
         echo "RMDir \"\$INSTDIR\\${rel//\//\\}\""
       done
-    } >"$build/unfiles.nsh"
+    } >"$dir/unfiles.nsh"
   )
+  makensis -V2 -NOCD "$dir/tessaly.nsi"
+}
+
+if $do_build; then
+  step "cross build (windows preset) against $sdk"
+  start=$(date +%s)
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --parallel "${TESSALY_WINDOWS_PARALLEL:-$(nproc)}"
+  step "cross build took $(($(date +%s) - start)) s"
   step "installer and portable archive"
-  makensis -V2 -NOCD "$build/tessaly.nsi"
+  package "$build"
   rm -f "$portable"
   (cd "$stage" && TZ=UTC zip -q -X -r "$portable" .)
-  echo "windows: the program:   $build/tessaly.exe"
+  # An older version, for the test of an install over one: the same sources under the number
+  # 0.9.0, with a file the current version does not have (as a language it no longer ships).
+  step "an older version's installer (0.9.0), to install this one over"
+  start=$(date +%s)
+  cmake --preset windows -B "$build/older" -DTESSALY_VERSION_OVERRIDE=0.9.0 -DBUILD_TESTING=OFF \
+    >/dev/null
+  cmake --build "$build/older" --parallel "${TESSALY_WINDOWS_PARALLEL:-$(nproc)}" \
+    --target tessaly tessaly_lrelease
+  package "$build/older" translations/tessaly_eo.qm
+  step "the older version took $(($(date +%s) - start)) s"
+  echo "windows: the program:   $build/tessaly.exe ($(du -h "$build/tessaly.exe" | cut -f1), stripped; its debug information: $build/tessaly.exe.debug)"
   echo "windows: its install:   $stage ($(du -sh "$stage" | cut -f1))"
   echo "windows: the installer: $setup ($(du -h "$setup" | cut -f1))"
   echo "windows: portable:      $portable ($(du -h "$portable" | cut -f1))"
 fi
 
 $do_test || exit 0
-exec bash "$src/scripts/lib/windows_tests.sh" "$build" "$sdk" "$setup" "$portable"
+exec bash "$src/scripts/lib/windows_tests.sh" "$build" "$sdk" "$setup" "$portable" \
+  "$build/older/tessaly-0.9.0-setup.exe"

@@ -4,8 +4,9 @@
 #
 # The Windows program, cross-built and tested under wine64 (scripts/windows.sh): its unit tests,
 # the serial line and the panel on COM ports mapped to the virtual radio at each rate, a refused
-# port, the window on the windows platform plugin, the installer, the translations it installs
-# and the portable archive. It
+# port, the window on the windows platform plugin and its layout in the Windows fonts at 100 to
+# 200 %, the program's metadata, the installer over an older version, the translations it
+# installs, console text in any language, the portable archive, and the home folder untouched. It
 # needs the virtual radio of the tests preset (build-tests/), which the test command builds
 # first; the test command runs this beside its own tests, like the chroot jobs.
 #

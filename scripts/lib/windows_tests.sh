@@ -13,9 +13,13 @@ build=$1
 sdk=$2
 setup=$3
 portable=$4
+older_setup=$5
 src=$(cd "$(dirname "$0")/../.." && pwd)
 
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No wine-mono or wine-gecko prompts; and no menu builder, which would turn the installer's
+# Start-menu entry (and the file types of wine's own programs) into desktop entries, icons and
+# menus under the home folder.
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 work=$build/wine-tests
@@ -44,6 +48,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# What the home folder holds where desktops keep menus, icons and settings: the tests must leave
+# it as it was (checked at the end).
+home_listing() {
+  local dir
+  for dir in "$HOME/.local" "$HOME/.config" "$HOME/Desktop"; do
+    if [ -e "$dir" ]; then find "$dir" 2>/dev/null; fi
+  done | sort
+}
+home_listing >"$work/home-before.txt"
+
 started=$(date +%s)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   step "a wine prefix of its own: $WINEPREFIX"
@@ -57,6 +71,8 @@ fi
 "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\dejavu' /f \
   >/dev/null 2>&1
 "$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
+# The menu builder off in the prefix too, for a wine started without this script's variables.
+"$wine" reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
 "$wineserver" -w
 
 # The tests' programs load Qt from the SDK; the installed and portable programs bring their own.
@@ -358,6 +374,51 @@ for _ in $(seq 100); do
 done
 export DISPLAY=$display
 
+# The window's layout as the Linux tests check it, on the windows platform plugin with the
+# Windows fonts (wine's GDI finds the system's: Liberation Sans for the window, Noto Sans CJK for
+# Japanese) and the menu font of Windows 10 and 11, Segoe UI 9 pt, stood in for by Open Sans 9 pt
+# (fonts-open-sans: the nearest metrics here, its line a little taller): every control where the
+# design puts it, every text fitting its control in every shipped language, and File and About
+# on the menu bar; the menu bar and the texts' fit again at 125, 150 and 200 %.
+step "the window's layout, its texts in every language and the menu bar in the Windows fonts"
+t=$(date +%s)
+# The system's menu font, as NONCLIENTMETRICS holds it: a LOGFONTW of 92 bytes (the height in
+# pixels at 96 dpi, -12 for 9 pt; weight 400; DEFAULT_CHARSET; the face name, 32 UTF-16 units).
+menu_font="Open Sans"
+menu_logfont=F4FFFFFF000000000000000000000000900100000000000100000000
+menu_logfont+=$(printf '%s' "$menu_font" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n' |
+  tr a-f A-F)
+menu_logfont=$(printf '%-184s' "$menu_logfont" | tr ' ' 0)
+"$wine" reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v MenuFont /t REG_BINARY \
+  /d "$menu_logfont" /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f >/dev/null 2>&1
+# Windows left unmanaged: Xvfb runs no window manager, for whom wine would wait 2 s at each
+# window's end.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+for dpi in 96 120 144 192; do
+  scale=$(awk -v d=$dpi 'BEGIN { print d / 96 }')
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+  "$wineserver" -w
+  # At 100 % every layout test; at the other scales the menu bar in the system's font and the
+  # fit in every language (the others compare pixels of the window's picture, which a scale
+  # enlarges, or try fonts of their own).
+  filter='*'
+  [ "$dpi" = 96 ] || filter='WindowLayout.MenusHold*:Shipped/WindowLayoutInLanguage.*'
+  TESSALY_TEST_MENU_FONT=$menu_font TESSALY_TEST_SCALE=$scale TESSALY_REQUIRE_PEERS=1 \
+    WINEPATH=$sdk_path timeout 300 "$wine" "$build/windows_layout_tests.exe" \
+    --gtest_filter="$filter" >"$work/layout-$dpi.out" 2>&1 || {
+    cat "$work/layout-$dpi.out"
+    fail "the window's layout in the Windows fonts at $dpi dpi"
+  }
+  grep -q '\[  PASSED  \]' "$work/layout-$dpi.out" && ! grep -q SKIPPED "$work/layout-$dpi.out" ||
+    fail "the layout tests at $dpi dpi did not all run: $(tail -5 "$work/layout-$dpi.out")"
+done
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+"$wine" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+"$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 || true
+"$wineserver" -w
+echo "windows: the layout fits in every language, File and About on the bar in $menu_font at 100, 125, 150 and 200 % ($(($(date +%s) - t)) s)"
+
 step "the window under Xvfb (windows plugin), driven to COM42 at 4800 baud"
 t=$(date +%s)
 log=$work/rig-window.log
@@ -411,20 +472,88 @@ kill -0 "$console" 2>/dev/null && fail "Ctrl+C did not end the panel within 10 s
 grep -q "exit status 0" "$work/panel.out" || fail "the panel did not end as File > Exit: $(cat "$work/panel.out")"
 echo "windows: the window came up on the windows plugin and Ctrl+C ended it as File > Exit"
 
-step "the installer: silent install, --version, the translations, silent uninstall"
+# What Properties > Details shows of a Windows file: its version resource, as the resource
+# compiler reads it back.
+resources() { x86_64-w64-mingw32-windres -i "$1" -O rc 2>/dev/null; }
+setup_version=$(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')
+# The version resource of `file` names the product and this version; `what` says which file.
+expect_version_resource() {
+  local what=$1 file=$2 version=$3 rc
+  rc=$(resources "$file")
+  grep -q "FILEVERSION ${version//./, }, 0" <<<"$rc" || fail "$what has no version $version resource"
+  for key in ProductName ProductVersion FileDescription LegalCopyright CompanyName Comments; do
+    grep -q "VALUE \"$key\"" <<<"$rc" || fail "$what's version resource has no $key"
+  done
+  grep -q 'VALUE "ProductVersion", "'"$version"'"' <<<"$rc" || fail "$what's ProductVersion is not $version"
+}
+
+step "the program's file: stripped, its debug information beside it, icon, manifest, version"
+x86_64-w64-mingw32-objdump -h "$build/stage/tessaly.exe" >"$work/sections.txt"
+grep -q '\.gnu_debuglink' "$work/sections.txt" || fail "tessaly.exe does not name its debug file"
+! grep -qE '\.debug_|\.symtab' "$work/sections.txt" || fail "tessaly.exe ships its debug information"
+x86_64-w64-mingw32-objdump -h "$build/tessaly.exe.debug" | grep -q '\.debug_line' ||
+  fail "build-windows/tessaly.exe.debug holds no debug information"
+expect_version_resource tessaly.exe "$build/stage/tessaly.exe" "$setup_version"
+manifest=$(resources "$build/stage/tessaly.exe" | sed -n '/RT_MANIFEST/,/^END/p')
+for want in PerMonitorV2 '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' '<longPathAware' asInvoker; do
+  grep -q -- "$want" <<<"$manifest" || fail "tessaly.exe's manifest lacks $want"
+done
+# The icon: the five sizes Windows picks from, each once.
+icon=$build/tessaly.ico
+sizes=
+for i in $(seq 0 $(($(od -An -tu2 -j4 -N2 "$icon") - 1))); do
+  side=$(($(od -An -tu1 -j$((6 + 16 * i)) -N1 "$icon")))
+  sizes+="${sizes:+ }$((side == 0 ? 256 : side))"
+done
+[ "$sizes" = "16 24 32 48 256" ] || fail "the icon holds the sizes $sizes"
+[ "$(resources "$build/stage/tessaly.exe" | grep -c 'RT_ICON \*/')" = 5 ] ||
+  fail "tessaly.exe does not hold the icon's five sizes"
+echo "windows: tessaly.exe stripped ($(du -k "$build/stage/tessaly.exe" | cut -f1) KB; debug information in tessaly.exe.debug), version $setup_version, its manifest and icon at 16 to 256"
+
+# Installed over an older version (the same sources built as 0.9.0, with a file this one does not
+# have): one version stays, in its folder, under one uninstall entry, with exactly this version's
+# files; the older one's own file is gone.
+step "the installer: over an older version, --version, the translations, silent uninstall"
 t=$(date +%s)
 programs="$WINEPREFIX/drive_c/Program Files/Tessaly"
 link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessaly.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaly'
 rm -rf "$programs"
+"$wine" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+"$wine" reg delete 'HKLM\Software\Tessaly' /f >/dev/null 2>&1 || true
+# An entry value of the uninstall key, as reg prints it.
+entry() { "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+"$wine" "$older_setup" /S >"$work/setup-older.out" 2>&1 || fail "the older installer: $(cat "$work/setup-older.out")"
+"$wineserver" -w
+[ "$(entry DisplayVersion)" = 0.9.0 ] || fail "the older version is not installed: $(entry DisplayVersion)"
+[ -f "$programs/translations/tessaly_eo.qm" ] || fail "the older version's own file is not installed"
 "$wine" "$setup" /S >"$work/setup.out" 2>&1 || fail "the installer: $(cat "$work/setup.out")"
 "$wineserver" -w
 [ -f "$programs/tessaly.exe" ] || fail "the installer put no tessaly.exe in $programs"
 [ -f "$link" ] || fail "the installer made no Start-menu entry ($link)"
 (cd "$build/stage" && find . -type f | sort) >"$work/staged.txt"
 (cd "$programs" && find . -type f ! -name uninstall.exe | sort) >"$work/installed.txt"
-diff "$work/staged.txt" "$work/installed.txt" || fail "the installer did not install exactly the stage"
+diff "$work/staged.txt" "$work/installed.txt" ||
+  fail "the install over the older version is not exactly this version's files"
+entries=$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+  tr -d '\r' | grep -c 'DisplayName *REG_SZ *Tessaly$' || true)
+[ "$entries" = 1 ] || fail "$entries uninstall entries named Tessaly, not one"
+[ "$(entry DisplayVersion)" = "$setup_version" ] || fail "the uninstall entry says version $(entry DisplayVersion)"
+[ "$(entry InstallLocation)" = 'C:\Program Files\Tessaly' ] ||
+  fail "the uninstall entry's InstallLocation is \"$(entry InstallLocation)\""
+for value in URLInfoAbout HelpLink; do
+  [ "$(entry "$value")" = "$(sed -n 's/^TESSALY_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")" ] ||
+    fail "the uninstall entry's $value is \"$(entry "$value")\""
+done
+# EstimatedSize in KB: what the folder holds, within a tenth.
+estimated=$(($(entry EstimatedSize)))
+installed_kb=$(du -sk --apparent-size "$programs" | cut -f1)
+[ $((estimated * 10)) -ge $((installed_kb * 9)) ] && [ $((estimated * 10)) -le $((installed_kb * 11)) ] ||
+  fail "the uninstall entry's EstimatedSize is $estimated KB for $installed_kb KB installed"
+expect_version_resource "the installer" "$setup" "$setup_version"
+expect_version_resource "the uninstaller" "$programs/uninstall.exe" "$setup_version"
 version=$("$wine" "$programs/tessaly.exe" --version | tr -d '\r')
-[ "$version" = "tessaly $(basename "$setup" | sed 's/tessaly-\(.*\)-setup.exe/\1/')" ] ||
+[ "$version" = "tessaly $setup_version" ] ||
   fail "the installed panel answered --version with \"$version\""
 # The installed panel in the desktop's language (wine takes the user's from LANG and LC_ALL): its
 # command line's answers from translations/ beside it, and there the window's texts and Qt's own.
@@ -438,6 +567,60 @@ printf '@echo off\r\ncd /d C:\\\r\nset "PATH=C:\\Program Files\\Tessaly;%%PATH%%
 help=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" cmd /c "$(winpath "$work/from_path.cmd")" | tr -d '\r')
 [ "${help#Aufruf: tessaly}" != "$help" ] ||
   fail "the installed panel, started by its name on the PATH, did not answer in German: $help"
+# The command line's answers and a start-up failure in German and in Japanese: through a pipe as
+# UTF-8, and in a console as Unicode (a pseudo-terminal, `script`, is the console wine gives; the
+# panel started directly, and from cmd, where the windowed program finds cmd's console itself).
+# The language through --language where the panel has it, else the desktop's (LANG; the
+# terminal's characters UTF-8, LC_CTYPE).
+language_option=false
+"$wine" "$programs/tessaly.exe" --help | grep -q -- --language && language_option=true
+printf '@"C:\\Program Files\\Tessaly\\tessaly.exe" %%*\r\n' >"$work/from_console.cmd"
+in_language() {
+  local language=$1 locale
+  shift
+  case $language in
+    de) locale=de_DE ;;
+    ja) locale=ja_JP ;;
+  esac
+  env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=$locale.UTF-8 LC_CTYPE=C.UTF-8 "$@"
+}
+# What a console showed: without the terminal's controls and carriage returns.
+plain() { sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r'; }
+check_said() {
+  local how=$1 language=$2 text=$3 first=$4
+  iconv -f UTF-8 -t UTF-8 <<<"$text" >/dev/null 2>&1 || fail "$how in $language is not UTF-8: $text"
+  [ "${text#"$first"}" != "$text" ] || fail "$how in $language does not start \"$first\": $text"
+}
+for language in de ja; do
+  case $language in
+    de) usage="Aufruf: tessaly" umlaut="für" ;;
+    ja) usage="使い方: tessaly" umlaut="トランシーバー" ;;
+  esac
+  args=()
+  $language_option && args=(--language "$language")
+  help=$(in_language "$language" "$wine" "$programs/tessaly.exe" "${args[@]}" --help | tr -d '\r')
+  check_said "--help through a pipe" "$language" "$help" "$usage"
+  [[ $help == *"$umlaut"* ]] || fail "--help through a pipe in $language lost \"$umlaut\": $help"
+  status=0
+  said=$(in_language "$language" "$wine" "$programs/tessaly.exe" "${args[@]}" --dtr x 2>&1 >/dev/null |
+    tr -d '\r') || status=$?
+  [ "$status" = 2 ] || fail "--dtr x ended with $status, not 2"
+  check_said "a failed start through a pipe" "$language" "$said" "tessaly: --dtr"
+  [[ $said == *"tessaly --help"* && $said != *"(see tessaly --help)"* ]] ||
+    fail "a failed start through a pipe is not in $language: $said"
+  version=$(in_language "$language" "$wine" "$programs/tessaly.exe" "${args[@]}" --version | tr -d '\r')
+  [ "$version" = "tessaly ${setup_version}" ] || fail "--version in $language said \"$version\""
+  for start in "$(printf '%q' "$wine") $(printf '%q' "$programs/tessaly.exe")" \
+    "$(printf '%q' "$wine") cmd /c $(printf '%q' "$(winpath "$work/from_console.cmd")")"; do
+    help=$(in_language "$language" script -qec "$start ${args[*]} --help" /dev/null | plain)
+    check_said "--help in a console" "$language" "$help" "$usage"
+    [[ $help == *"$umlaut"* ]] || fail "--help in a console in $language lost \"$umlaut\": $help"
+    # (script ends with the panel's status: 2.)
+    said=$(in_language "$language" script -qec "$start ${args[*]} --dtr x" /dev/null | plain) || true
+    check_said "a failed start in a console" "$language" "$said" "tessaly: --dtr"
+  done
+done
+echo "windows: --help, --version and a failed start in German and Japanese: UTF-8 through a pipe, whole in a console"
 TESSALY_TEST_INSTALLED=$(winpath "$programs") WINEPATH=$sdk_path timeout 120 "$wine" \
   "$build/installed_translations_tests.exe" >"$work/translations.out" 2>&1 || {
   cat "$work/translations.out"
@@ -464,5 +647,16 @@ unzip -q "$portable" -d "$work/portable"
 version=$("$wine" "$work/portable/tessaly.exe" --version | tr -d '\r')
 [ "${version#tessaly }" != "$version" ] || fail "the portable panel answered \"$version\""
 echo "windows: the portable panel answered \"$version\""
+
+step "the home folder as it was: nothing new under ~/.local, ~/.config, ~/Desktop"
+"$wineserver" -w
+home_listing >"$work/home-after.txt"
+new_files=$(comm -13 "$work/home-before.txt" "$work/home-after.txt")
+if [ -n "$new_files" ]; then
+  # Wine's menu entries name the prefix they start: this one, or another program's on this machine.
+  prefixes=$(grep -ho 'WINEPREFIX="[^"]*"' $new_files 2>/dev/null | sort -u | tr '\n' ' ' || true)
+  fail "the home folder gained while the tests ran: $(tr '\n' ' ' <<<"$new_files")${prefixes:+(menu entries for $prefixes)}"
+fi
+echo "windows: the home folder is as it was"
 
 echo "windows: every test passed under wine in $(($(date +%s) - started)) s"

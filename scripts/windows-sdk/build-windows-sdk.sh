@@ -374,8 +374,10 @@ verify() {
 
   WINEPREFIX_DIR=$(mktemp -d /tmp/winsdk-wineprefix.XXXXXX)
   export WINEPREFIX=$WINEPREFIX_DIR WINEARCH=win64 WINEDEBUG=-all
-  # No wine-mono / wine-gecko prompts: they are not needed.
-  WINEDLLOVERRIDES="mscoree,mshtml=" run wineboot.log "$WINE" wineboot --init
+  # No wine-mono / wine-gecko prompts: they are not needed. No menu builder: nothing of wine's
+  # goes into the home folder's menus and icons.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  run wineboot.log "$WINE" wineboot --init
   # wine drops QT_* variables of the Unix environment; the prefix's registry sets them.
   # QT_FORCE_STDERR_LOGGING=1: without a console window, QtTest's plain output and
   # qDebug() would go to OutputDebugString and be lost.

@@ -30,7 +30,10 @@ QString say(const char* source) {
     return said_in ? said_in->text("main", source) : QString::fromUtf8(source);
 }
 
-void print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
+void print(std::FILE* to, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    writeText(to, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
 
 void reportFailure(const char* what, const std::exception* e) {
     // The failure's own words (e->what()) come as the code that failed gave them.
@@ -218,7 +221,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command_line.version) {
-        std::printf("tessaly %s\n", TESSALY_VERSION);
+        print(stdout, QStringLiteral("tessaly %1\n").arg(QLatin1String(TESSALY_VERSION)));
         return 0;
     }
     if (command_line.problem) {

@@ -13,6 +13,8 @@
 #include <regex>
 #include <utility>
 
+#include "console.h"
+
 namespace {
 
 // Qt's handler takes no context of ours; messages may come from any thread.
@@ -174,7 +176,7 @@ void StartupGuard::release() {
         if (previous_) {
             previous_(m.type, context, QString::fromStdString(m.text));
         } else {
-            std::fprintf(stderr, "%s\n", m.text.c_str());
+            writeText(stderr, m.text + '\n');
         }
     }
 }
@@ -196,7 +198,6 @@ void StartupGuard::handle(QtMsgType type, const QMessageLogContext& context, con
     for (const Held& m : guard->held_) messages.push_back(m.text);
     lock.unlock();
     const std::string line = explainFailedStart(messages, guard->say_);
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+    writeText(stderr, line + '\n');
     std::_Exit(1);
 }

@@ -251,27 +251,48 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     // The menu bar belongs to the window's client area, also where the desktop offers a global
     // menu.
     menuStrip1->setNativeMenuBar(false);
-    menuStrip1->setFixedHeight(scale.y(kMenuHeight));
     const char* const file_source = QT_TRANSLATE_NOOP("MyForm1", "File");
     const char* const about_source = QT_TRANSLATE_NOOP("MyForm1", "About");
     const QString file_text = windowText(file_source);
     const QString about_text = windowText(about_source);
-    // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them. Letters
-    // the window's font lacks come from a taller one (Japanese from a CJK font): the padding
-    // gives up what they need beyond the English texts, so that the items keep their height.
-    const QFontMetrics metrics(font());
-    const auto rows = [&metrics](const QString& text) {
+    // The bar in the desktop's menu font where it names one (Windows: the system's, Segoe UI
+    // 9 pt on Windows 10 and 11, the same as its text font), else in the window's. Set here, so
+    // that the font the items are measured in is the one they are laid out in: left to Qt, the
+    // bar lays its items out in the menu font while it is polished, and then takes the window's
+    // from its style sheet. A font of the bar's own is one that is no copy of the application's,
+    // as Qt tells them apart.
+    const QFont menu_font = QApplication::font("QMenuBar");
+    if (!menu_font.isCopyOf(QApplication::font())) menuStrip1->setFont(menu_font);
+    // Items 20 rows tall in the 24-row bar, drawn flat so that no line runs under them. Where
+    // the bar's texts are taller than the window font's English ones (a larger font, or letters
+    // from a taller one: Japanese from a CJK font), the padding gives up what they need beyond
+    // those, and where they are shorter it takes up the rest, so that the items keep their
+    // height; what the padding cannot give, the bar gains below, and the window with it.
+    const auto rows = [](const QFontMetrics& metrics, const QString& text) {
         return metrics.size(Qt::TextShowMnemonic, text).height();
     };
-    const int taller = std::max({0, rows(file_text) - rows(QString::fromLatin1(file_source)),
-                                 rows(about_text) - rows(QString::fromLatin1(about_source))});
+    const QFontMetrics window_metrics(font());
+    const QFontMetrics bar_metrics(menuStrip1->font());
+    const int design_rows = std::max(rows(window_metrics, QString::fromLatin1(file_source)),
+                                     rows(window_metrics, QString::fromLatin1(about_source)));
+    const int text_rows = std::max(rows(bar_metrics, file_text), rows(bar_metrics, about_text));
+    const int taller = text_rows - design_rows;
+    constexpr int kItemTop = 3;
+    constexpr int kItemBottom = 4;
+    constexpr int kBarPadding = 2;
+    const int item_top = std::max(0, kItemTop - taller / 2);
+    const int item_bottom = std::max(0, kItemBottom - (taller - taller / 2));
+    const int menu_extra_rows =
+        std::max(0, 2 * kBarPadding + item_top + text_rows + item_bottom - scale.y(kMenuHeight));
+    menuStrip1->setFixedHeight(scale.y(kMenuHeight) + menu_extra_rows);
     menuStrip1->setStyleSheet(
-        QStringLiteral("QMenuBar { padding: 2px 2px; }"
-                       "QMenuBar::item { padding: %1px 9px %2px; background: transparent; }"
+        QStringLiteral("QMenuBar { padding: %1px %1px; }"
+                       "QMenuBar::item { padding: %2px 9px %3px; background: transparent; }"
                        "QMenuBar::item:selected { background: palette(highlight);"
                        " color: palette(highlighted-text); }")
-            .arg(std::max(0, 3 - taller / 2))
-            .arg(std::max(0, 4 - (taller - taller / 2))));
+            .arg(kBarPadding)
+            .arg(item_top)
+            .arg(item_bottom));
     fileToolStripMenuItem = menuStrip1->addMenu(file_text);
     fileToolStripMenuItem->setObjectName(QStringLiteral("fileToolStripMenuItem"));
     openChannelsToolStripMenuItem = fileToolStripMenuItem->addAction(
@@ -454,9 +475,10 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
 
     // The limits hold the client area, from the smallest useful window up to the design size,
     // and the window opens at that size.
-    setMinimumSize(scale.size(284, 261));
-    setMaximumSize(scale.size(834, 361));
-    resize(scale.size(834, 361));
+    const QSize extra(0, menu_extra_rows);
+    setMinimumSize(scale.size(284, 261) + extra);
+    setMaximumSize(scale.size(834, 361) + extra);
+    resize(scale.size(834, 361) + extra);
 }
 
 template <typename Sender, typename Signal>

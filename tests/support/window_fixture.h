@@ -4,83 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QFontDatabase>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-#include <cstdlib>
-#include <cstring>
+#include <QString>
 #include <memory>
 
 #include "pty/pseudo_terminal.h"
-#include "ui/MyForm1.h"
+#include "window_only_fixture.h"
 
 namespace testsupport {
 
-// Whether this machine has a font with Japanese letters, which the window's own font lacks.
-inline bool hasJapaneseFont() {
-    return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
-}
-
-// Skips a test of the window in Japanese where no such font is installed (a package build: the
-// test command installs fonts-noto-cjk), or fails it under TESSALY_REQUIRE_PEERS=1, as the test
-// command runs, where its partners must all be there.
-#define NEED_JAPANESE_FONT()                                                                 \
-    do {                                                                                     \
-        if (!::testsupport::hasJapaneseFont()) {                                             \
-            const char* required_ = std::getenv("TESSALY_REQUIRE_PEERS");                    \
-            const char* missing_ = "no font with Japanese letters (Debian: fonts-noto-cjk)"; \
-            if (required_ && std::strcmp(required_, "1") == 0) FAIL() << missing_;           \
-            GTEST_SKIP() << missing_;                                                        \
-        }                                                                                    \
-    } while (false)
-
 // The real window, shown offscreen, with a pseudo-terminal as the radio's line.
-class WindowTest : public ::testing::Test {
+class WindowTest : public ShownWindowTest {
 protected:
     void SetUp() override {
-        form = std::make_unique<Project4::MyForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShownWindowTest::SetUp();
         pty = std::make_unique<pty::PseudoTerminal>();
     }
+    // The line outlives the window, so the window's release closes a live port.
+    ~WindowTest() override { form.reset(); }
 
-    template <typename W = QWidget>
-    W* control(const char* name) {
-        W* widget = form->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    void press(const char* button) {
-        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
-    }
-
-    // Replaces a box's text the way the operator does: select all, type.
-    void typeInto(QLineEdit* edit, const QString& text) {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    void typePort(const QString& text) {
-        typeInto(control<QComboBox>("comboBox1")->lineEdit(), text);
-    }
-    void typeBaud(const QString& text) {
-        typeInto(control<QComboBox>("comboBoxBaudRate")->lineEdit(), text);
-    }
-    void typeFrequency(const QString& text) { typeInto(control<QLineEdit>("txtRigFreq"), text); }
-    void chooseHz(bool hz) {
-        QTest::mouseClick(control<QRadioButton>(hz ? "radioBtnRigHz" : "radioBtnRigkHz"),
-                          Qt::LeftButton);
-    }
-
-    QString status() { return control<QPlainTextEdit>("textBox1")->toPlainText(); }
-    int indicator() { return control<QProgressBar>("progressBar1")->value(); }
     QString ptyPath() const { return QString::fromStdString(pty->slavePath()); }
 
     void openPty(const QString& baud = QStringLiteral("4800")) {
@@ -89,9 +30,7 @@ protected:
         press("btnOpenComPort");
     }
 
-    // The line outlives the window, so the window's release closes a live port.
     std::unique_ptr<pty::PseudoTerminal> pty;
-    std::unique_ptr<Project4::MyForm1> form;
 };
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,7 @@
 
 #include "ui/layout_scale.h"
 #include "ui/translations.h"
-#include "window_fixture.h"
+#include "window_only_fixture.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ int channelDistance(const QColor& a, const QColor& b) {
 }
 
 // The window as the fixture builds it, or built again with another window font.
-class WindowLayout : public testsupport::WindowTest {
+class WindowLayout : public testsupport::ShownWindowTest {
 protected:
     void build(std::optional<QFont> window_font = std::nullopt) {
         if (!window_font) return;
@@ -239,6 +240,51 @@ protected:
     }
 
     QColor pixel(QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at); }
+
+    // File and About on the bar, not behind its overflow button, whatever the bar's font: each
+    // item whole inside the bar, all as tall as one another, 20 rows in the design's 24-row bar;
+    // a bar grown for a taller font pushes the controls down and the window grows with it, so
+    // that they keep their places below it and no scroll bar comes. The bar's font is checked
+    // where one is named: on Windows it is the system's menu font, which the Windows tests name
+    // (TESSALY_TEST_MENU_FONT), so that they fail if the prefix's font is not the one in use.
+    void expectMenuBarHoldsItsItems(
+        const QString& menu_font = qEnvironmentVariable("TESSALY_TEST_MENU_FONT")) {
+        auto* bar = control<QMenuBar>("menuStrip1");
+        ASSERT_NE(bar, nullptr);
+        // The runs at 125, 150 and 200 % say so, so that they fail if the scaling is not in use.
+        const QString scale = qEnvironmentVariable("TESSALY_TEST_SCALE");
+        if (!scale.isEmpty()) {
+            EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), scale.toDouble());
+        }
+        if (!menu_font.isEmpty()) {
+            EXPECT_EQ(QFontInfo(bar->font()).family(), menu_font);
+        }
+        ASSERT_EQ(bar->actions().size(), 2);
+        const int extra = bar->height() - 24;
+        EXPECT_GE(extra, 0) << "the bar is never lower than the design's";
+        for (QAction* item : bar->actions()) {
+            const QRect place = bar->actionGeometry(item);
+            const std::string text = item->text().toStdString();
+            EXPECT_FALSE(place.isEmpty()) << text;
+            EXPECT_TRUE(bar->rect().contains(place)) << text;
+            EXPECT_EQ(place.height(), bar->actionGeometry(bar->actions()[0]).height()) << text;
+            if (extra == 0) {
+                EXPECT_EQ(place.height(), 20) << text;
+            }
+            EXPECT_LE(bar->fontMetrics().horizontalAdvance(item->text()), place.width()) << text;
+            EXPECT_LE(bar->fontMetrics().size(Qt::TextShowMnemonic, item->text()).height(),
+                      place.height())
+                << text;
+        }
+        EXPECT_EQ(form->size(), QSize(834, 361 + extra));
+        for (const Placed& c : kControls) {
+            EXPECT_EQ(placeOf(c.name), QRect(c.x, c.y + extra, c.w, c.h)) << c.name;
+        }
+        auto* area = control<QScrollArea>("clientArea");
+        EXPECT_EQ(placeOf("clientArea").top(), bar->height());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    }
 };
 
 // The languages the panel ships, as the build lists them.
@@ -383,16 +429,57 @@ TEST_F(WindowLayout, MenusHoldFileExitAndAboutAsPlainCommands) {
         EXPECT_TRUE(item->icon().isNull());
         EXPECT_FALSE(item->isSeparator());
     }
-    // Both items sit inside the bar, 20 rows tall, "File" first.
-    const QRect file_item = bar->actionGeometry(file->menuAction());
-    const QRect about_item = bar->actionGeometry(about);
-    EXPECT_TRUE(bar->rect().contains(file_item) && bar->rect().contains(about_item));
-    EXPECT_EQ(file_item.height(), 20);
-    EXPECT_EQ(about_item.height(), 20);
-    EXPECT_LT(file_item.right(), about_item.left());
+    // Both items sit inside the bar, "File" first.
+    expectMenuBarHoldsItsItems();
+    EXPECT_LT(bar->actionGeometry(file->menuAction()).right(), bar->actionGeometry(about).left());
     EXPECT_EQ(file->title(), "File");
     EXPECT_EQ(exit->text(), "Exit");
     EXPECT_EQ(about->text(), "About");
+}
+
+// The bar in a font of its own, as Windows gives it the system's menu font (Segoe UI 9 pt on
+// Windows 10 and 11, taller than the window's, and the same as the application's text font):
+// shorter, a little taller, the application's own given again as the bar's, so large that the
+// bar must grow, and of CJK height.
+TEST_F(WindowLayout, MenuBarInAFontOfItsOwnKeepsFileAndAboutOnTheBar) {
+    struct BarFont {
+        const char* family;  // nullptr: the application's font, as a font of the bar's own
+        double points;
+        bool grows;  // whether the bar must grow beyond its 24 rows
+    };
+    const BarFont fonts[] = {{"Liberation Sans", 6, false},
+                             {"DejaVu Sans", 9, false},
+                             {nullptr, 0, false},
+                             {"DejaVu Sans", 16, true},
+                             {"Noto Sans CJK JP", 9, false}};
+    const QFont class_font = QApplication::font("QMenuBar");
+    for (const BarFont& f : fonts) {
+        QFont font = QApplication::font();
+        if (f.family) {
+            if (!QFontDatabase::hasFamily(QString::fromLatin1(f.family))) {
+                if (QString::fromLatin1(f.family).contains(QLatin1String("CJK"))) {
+                    NEED_JAPANESE_FONT();
+                }
+                ADD_FAILURE() << f.family << " is missing";
+                continue;
+            }
+            font = QFont(QString::fromLatin1(f.family));
+            font.setPointSizeF(f.points);
+        } else {
+            // The same font, but made anew as the bar's own (Qt tells them apart as copies or not).
+            const QFont application = font;
+            font = QFont(application.family());
+            font.setPointSizeF(application.pointSizeF());
+        }
+        const QString family = QFontInfo(font).family();
+        SCOPED_TRACE(family.toStdString() + " " + std::to_string(font.pointSizeF()));
+        QApplication::setFont(font, "QMenuBar");
+        build(MyForm1::defaultWindowFont());
+        EXPECT_EQ(control("menuStrip1")->height() > 24, f.grows);
+        expectMenuBarHoldsItsItems(family);
+        form.reset();
+        QApplication::setFont(class_font, "QMenuBar");
+    }
 }
 
 TEST_F(WindowLayout, TitleBarShowsTheMastIcon) {
@@ -515,21 +602,11 @@ TEST_F(WindowLayout, LongStatusStaysOnOneLineAndShowsInFullOnHover) {
 
 // A translation keeps the design's places and sizes, so each of its texts must fit the control
 // the English one was drawn for: the same checks as in English, in every shipped language.
+// The places (below a menu bar grown for a taller font) are checked with the bar.
 TEST_P(WindowLayoutInLanguage, ControlsKeepTheirPlacesAndEveryTextFits) {
-    EXPECT_EQ(form->size(), QSize(834, 361));
-    for (const Placed& c : kControls) {
-        EXPECT_EQ(placeOf(c.name), QRect(c.x, c.y, c.w, c.h)) << c.name;
-    }
     EXPECT_NE(textOf(control("btnOpenComPort")), "Open") << "the translation is in use";
     expectTidy(TextHeight::Ink);
-    auto* bar = control<QMenuBar>("menuStrip1");
-    for (QAction* item : bar->actions()) {
-        const QRect place = bar->actionGeometry(item);
-        EXPECT_TRUE(bar->rect().contains(place)) << item->text().toStdString();
-        EXPECT_EQ(place.height(), 20) << item->text().toStdString();
-        EXPECT_LE(bar->fontMetrics().horizontalAdvance(item->text()), place.width())
-            << item->text().toStdString();
-    }
+    expectMenuBarHoldsItsItems();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, WindowLayoutInLanguage, ::testing::ValuesIn(shippedLanguages()),
