@@ -408,7 +408,12 @@ TEST(OpeningRigctld, EachFailureSaysWhyAndTheWindowGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string status = panel.open(c.name);
+        std::string status = panel.open(c.name);
+        if (c.name.ends_with(".invalid") && status.ends_with(": no answer within 3 s")) {
+            // A name server that let one query go unanswered (a lost datagram, asked again only
+            // after 5 s) is asked once more: a look-up that never ends fails both times.
+            status = panel.open(c.name);
+        }
         EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
     }
     // The locked rigctld's radio got only rigctld's own opening reads and VFO swaps.
