@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "cat/line_settings.h"
 #include "host/device_holders.h"
 #include "host/local_servers.h"
 #include "line/control_lines.h"
@@ -135,11 +136,16 @@ struct SerialLine::Device {
 };
 
 SerialLine::SerialLine() : device_(std::make_unique<Device>()) {
-    // The radio's CAT line: 8N2, no handshake. These hold for every later open.
-    device_->port.setDataBits(QSerialPort::Data8);
-    device_->port.setParity(QSerialPort::NoParity);
-    device_->port.setStopBits(QSerialPort::TwoStop);
-    device_->port.setFlowControl(QSerialPort::NoFlowControl);
+    // The radio's CAT line (8N2, no handshake). These hold for every later open.
+    constexpr cat::LineSettings line = cat::kCatLine;
+    device_->port.setDataBits(static_cast<QSerialPort::DataBits>(line.data_bits));
+    device_->port.setParity(line.parity == cat::Parity::None  ? QSerialPort::NoParity
+                            : line.parity == cat::Parity::Odd ? QSerialPort::OddParity
+                                                              : QSerialPort::EvenParity);
+    device_->port.setStopBits(line.stop_bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    // A handshake would be RTS/CTS, the one serial adapters carry.
+    device_->port.setFlowControl(line.handshake ? QSerialPort::HardwareControl
+                                                : QSerialPort::NoFlowControl);
 }
 
 SerialLine::~SerialLine() { SerialLine::close(); }
@@ -208,7 +214,7 @@ void SerialLine::waitForLastFrame() {
     if (!last_write_) return;
     using Clock = std::chrono::steady_clock;
     // Never more than a write may take, whatever the line does.
-    const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    const Clock::time_point limit = Clock::now() + cat::kWriteTimeout;
     // The frame leaves no sooner than its wire time after the write: a pseudo-terminal's
     // drain returns at once, and a USB adapter's before its own buffer is empty. The adapter
     // takes the bytes in the bus's frames and its drain does not count its own buffer, so the
@@ -265,8 +271,7 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
     // to be given up. A frame that times out has, as a rule, not a byte in the driver's queue:
     // the queue was full before it.
     const int fd = static_cast<int>(device_->port.handle());
-    const posix::Clock::time_point deadline =
-        posix::Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    const posix::Clock::time_point deadline = posix::Clock::now() + cat::kWriteTimeout;
     std::size_t done = 0;
     while (done < size) {
         // Try first: the driver takes bytes whenever it has room, while poll() reports room only
@@ -312,7 +317,7 @@ LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size
         device_->port.clearError();
         return failure;
     }
-    const QDeadlineTimer deadline(kWriteTimeoutMs);
+    const QDeadlineTimer deadline(cat::kWriteTimeout);
     while (device_->port.bytesToWrite() > 0) {
         const auto left_ms = static_cast<int>(deadline.remainingTime());
         if (left_ms > 0 && device_->port.waitForBytesWritten(left_ms)) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cat/line_settings.h"
 #include "transport/line_result.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ namespace platform {
 // from the name. A line only sends: what comes back is read and dropped where it must be read.
 class Line {
 public:
-    // The most one write may hold the caller.
-    static constexpr int kWriteTimeoutMs = 500;
+    // The most one write may hold the caller: the chart's, for every kind of line.
+    static constexpr int kWriteTimeoutMs = static_cast<int>(cat::kWriteTimeout.count());
 
     virtual ~Line() = default;
 
