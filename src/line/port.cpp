@@ -48,9 +48,9 @@ LineResult Port::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::NotFound, QCoreApplication::translate("Line", "no such port")};
     qCDebug(trace::line).noquote() << QStringLiteral("open %1 at %2 baud").arg(name).arg(baud_rate);
     return watched([&] {
-        std::unique_ptr<Line> line = makeLine(name);
-        LineResult opened = line->open(name, baud_rate);
-        if (opened.ok()) line_ = std::move(line);
+        MadeLine made = makeLine(name);
+        LineResult opened = made.line ? made.line->open(name, baud_rate) : made.failure;
+        if (opened.ok()) line_ = std::move(made.line);
         qCDebug(trace::line).noquote()
             << (opened.ok() ? QStringLiteral("opened %1 at %2 baud").arg(name).arg(baud_rate)
                             : QStringLiteral("not opened: ") + resultTraceText(opened));
