@@ -25,6 +25,10 @@
 namespace platform {
 namespace {
 
+LineResult notOpen() {
+    return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
+}
+
 LineResult openFailure(const QSerialPort& port) {
     switch (port.error()) {
         case QSerialPort::PermissionError:
@@ -251,17 +255,16 @@ QString SerialLine::name() const { return device_->port.portName(); }
 std::int32_t SerialLine::baudRate() const { return device_->port.baudRate(); }
 
 LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!device_->port.isOpen()) {
-        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
-    }
 #if !defined(TESSALY_QT_WRITE_PATH)
     LineResult written = writeToDescriptor(data, size);
 #else
     LineResult written = writeThroughQt(data, size);
 #endif
     // Also after a failure: part of the frame may be on its way. Not after a time-out that
-    // dropped the queue, where nothing is.
-    if (!written.dropped_queued) last_write_ = LastWrite{std::chrono::steady_clock::now(), size};
+    // dropped the queue, nor on a line that is not open, where nothing is.
+    if (!written.dropped_queued && written.error != LineError::NotOpen) {
+        last_write_ = LastWrite{std::chrono::steady_clock::now(), size};
+    }
     return written;
 }
 
@@ -282,6 +285,8 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            // A port that is not open has no descriptor (-1): the write itself says so.
+            if (errno == EBADF && fd < 0) return notOpen();
             return {LineError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
         }
         short revents = 0;
@@ -309,6 +314,8 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
 }
 
 LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size) {
+    // Qt's write would only warn on a port that is not open.
+    if (!device_->port.isOpen()) return notOpen();
     device_->port.clearError();
     const auto length = static_cast<qint64>(size);
     if (device_->port.write(reinterpret_cast<const char*>(data), length) != length) {

@@ -155,7 +155,9 @@ QString SerialLine::name() const { return device_->name; }
 std::int32_t SerialLine::baudRate() const { return device_->baud_rate; }
 
 LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!isOpen()) {
+    // Asked here though the port object has asked already: the handle of a port that is not open
+    // (INVALID_HANDLE_VALUE) is also the handle of this process, which WriteFile must not get.
+    if (device_->handle == INVALID_HANDLE_VALUE) {
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     }
     // One call, which the write time-out ends: it returns once the driver has taken every byte,
