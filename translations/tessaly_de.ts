@@ -179,8 +179,8 @@
         <translation>der Port ist schon offen</translation>
     </message>
     <message>
-        <source>give flrig as flrig://HOST[:PORT]</source>
-        <translation>flrig als flrig://HOST[:PORT] angeben</translation>
+        <source>give flrig as %1://HOST[:PORT]</source>
+        <translation>flrig als %1://HOST[:PORT] angeben</translation>
     </message>
     <message>
         <source>port is not open</source>
@@ -227,10 +227,6 @@
         <translation>den Server als %1://HOST:PORT angeben</translation>
     </message>
     <message>
-        <source>not a serial server&apos;s name</source>
-        <translation>kein Name eines seriellen Servers</translation>
-    </message>
-    <message>
         <source>the baud rate is not valid</source>
         <translation>die Baudrate ist ungültig</translation>
     </message>
@@ -255,8 +251,8 @@
         <translation>der Server ist kein rigctld (er antwortete „%1“)</translation>
     </message>
     <message>
-        <source>give rigctld as rigctld://HOST[:PORT]</source>
-        <translation>rigctld als rigctld://HOST[:PORT] angeben</translation>
+        <source>give rigctld as %1://HOST[:PORT]</source>
+        <translation>rigctld als %1://HOST[:PORT] angeben</translation>
     </message>
     <message>
         <source>rigctld has the radio switched off</source>

@@ -179,8 +179,8 @@
         <translation>el puerto ya está abierto</translation>
     </message>
     <message>
-        <source>give flrig as flrig://HOST[:PORT]</source>
-        <translation>indique flrig como flrig://HOST[:PORT]</translation>
+        <source>give flrig as %1://HOST[:PORT]</source>
+        <translation>indique flrig como %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>port is not open</source>
@@ -227,10 +227,6 @@
         <translation>indique el servidor como %1://HOST:PORT</translation>
     </message>
     <message>
-        <source>not a serial server&apos;s name</source>
-        <translation>no es el nombre de un servidor serie</translation>
-    </message>
-    <message>
         <source>the baud rate is not valid</source>
         <translation>la velocidad no es válida</translation>
     </message>
@@ -255,8 +251,8 @@
         <translation>el servidor no es rigctld (respondió «%1»)</translation>
     </message>
     <message>
-        <source>give rigctld as rigctld://HOST[:PORT]</source>
-        <translation>indique rigctld como rigctld://HOST[:PORT]</translation>
+        <source>give rigctld as %1://HOST[:PORT]</source>
+        <translation>indique rigctld como %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>rigctld has the radio switched off</source>

@@ -179,8 +179,8 @@
         <translation>le port est déjà ouvert</translation>
     </message>
     <message>
-        <source>give flrig as flrig://HOST[:PORT]</source>
-        <translation>indiquez flrig sous la forme flrig://HOST[:PORT]</translation>
+        <source>give flrig as %1://HOST[:PORT]</source>
+        <translation>indiquez flrig sous la forme %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>port is not open</source>
@@ -227,10 +227,6 @@
         <translation>indiquez le serveur sous la forme %1://HOST:PORT</translation>
     </message>
     <message>
-        <source>not a serial server&apos;s name</source>
-        <translation>ce n&apos;est pas le nom d&apos;un serveur série</translation>
-    </message>
-    <message>
         <source>the baud rate is not valid</source>
         <translation>la vitesse n&apos;est pas valide</translation>
     </message>
@@ -255,8 +251,8 @@
         <translation>le serveur n&apos;est pas rigctld (il a répondu «&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
-        <source>give rigctld as rigctld://HOST[:PORT]</source>
-        <translation>indiquez rigctld sous la forme rigctld://HOST[:PORT]</translation>
+        <source>give rigctld as %1://HOST[:PORT]</source>
+        <translation>indiquez rigctld sous la forme %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>rigctld has the radio switched off</source>

@@ -179,8 +179,8 @@
         <translation>la porta è già aperta</translation>
     </message>
     <message>
-        <source>give flrig as flrig://HOST[:PORT]</source>
-        <translation>indicare flrig come flrig://HOST[:PORT]</translation>
+        <source>give flrig as %1://HOST[:PORT]</source>
+        <translation>indicare flrig come %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>port is not open</source>
@@ -227,10 +227,6 @@
         <translation>indicare il server come %1://HOST:PORT</translation>
     </message>
     <message>
-        <source>not a serial server&apos;s name</source>
-        <translation>non è il nome di un server seriale</translation>
-    </message>
-    <message>
         <source>the baud rate is not valid</source>
         <translation>la velocità non è valida</translation>
     </message>
@@ -255,8 +251,8 @@
         <translation>il server non è rigctld (ha risposto «%1»)</translation>
     </message>
     <message>
-        <source>give rigctld as rigctld://HOST[:PORT]</source>
-        <translation>indicare rigctld come rigctld://HOST[:PORT]</translation>
+        <source>give rigctld as %1://HOST[:PORT]</source>
+        <translation>indicare rigctld come %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>rigctld has the radio switched off</source>

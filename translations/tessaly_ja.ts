@@ -179,8 +179,8 @@
         <translation>ポートはすでに開いています</translation>
     </message>
     <message>
-        <source>give flrig as flrig://HOST[:PORT]</source>
-        <translation>flrig は flrig://HOST[:PORT] の形で指定してください</translation>
+        <source>give flrig as %1://HOST[:PORT]</source>
+        <translation>flrig は %1://HOST[:PORT] の形で指定してください</translation>
     </message>
     <message>
         <source>port is not open</source>
@@ -227,10 +227,6 @@
         <translation>サーバーは %1://HOST:PORT の形で指定してください</translation>
     </message>
     <message>
-        <source>not a serial server&apos;s name</source>
-        <translation>シリアルサーバーの名前ではありません</translation>
-    </message>
-    <message>
         <source>the baud rate is not valid</source>
         <translation>ボーレートが無効です</translation>
     </message>
@@ -255,8 +251,8 @@
         <translation>サーバーは rigctld ではありません (応答:「%1」)</translation>
     </message>
     <message>
-        <source>give rigctld as rigctld://HOST[:PORT]</source>
-        <translation>rigctld は rigctld://HOST[:PORT] の形で指定してください</translation>
+        <source>give rigctld as %1://HOST[:PORT]</source>
+        <translation>rigctld は %1://HOST[:PORT] の形で指定してください</translation>
     </message>
     <message>
         <source>rigctld has the radio switched off</source>

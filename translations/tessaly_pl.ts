@@ -179,8 +179,8 @@
         <translation>port jest już otwarty</translation>
     </message>
     <message>
-        <source>give flrig as flrig://HOST[:PORT]</source>
-        <translation>podaj flrig jako flrig://HOST[:PORT]</translation>
+        <source>give flrig as %1://HOST[:PORT]</source>
+        <translation>podaj flrig jako %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>port is not open</source>
@@ -227,10 +227,6 @@
         <translation>podaj serwer jako %1://HOST:PORT</translation>
     </message>
     <message>
-        <source>not a serial server&apos;s name</source>
-        <translation>to nie nazwa serwera portu szeregowego</translation>
-    </message>
-    <message>
         <source>the baud rate is not valid</source>
         <translation>prędkość transmisji jest nieprawidłowa</translation>
     </message>
@@ -255,8 +251,8 @@
         <translation>serwer to nie rigctld (odpowiedział „%1”)</translation>
     </message>
     <message>
-        <source>give rigctld as rigctld://HOST[:PORT]</source>
-        <translation>podaj rigctld jako rigctld://HOST[:PORT]</translation>
+        <source>give rigctld as %1://HOST[:PORT]</source>
+        <translation>podaj rigctld jako %1://HOST[:PORT]</translation>
     </message>
     <message>
         <source>rigctld has the radio switched off</source>

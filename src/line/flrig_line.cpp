@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "line/network_line.h"
 #include "line_trace.h"
@@ -30,19 +32,17 @@ constexpr std::string_view kNoTransceiver = "NONE";
 
 }  // namespace
 
-FlrigLine::FlrigLine() = default;
+std::unique_ptr<Line> makeFlrigLine(const NetworkAddress& address) {
+    return std::make_unique<FlrigLine>(address);
+}
+
+FlrigLine::FlrigLine(NetworkAddress address)
+    : host_(std::move(address.host)), port_(address.port) {}
 
 FlrigLine::~FlrigLine() { FlrigLine::close(); }
 
 LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
     if (const auto refused = refuseOpen()) return *refused;
-    const std::optional<NetworkAddress> where = parseNetworkName(name);
-    if (!where || where->kind != NetworkAddress::Kind::Flrig) {
-        return {LineError::OpenFailed,
-                QCoreApplication::translate("Line", "give flrig as flrig://HOST[:PORT]")};
-    }
-    host_ = where->host;
-    port_ = where->port;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
 
     // Neither call reaches the radio: flrig answers both from what it knows.

@@ -8,15 +8,6 @@
 namespace platform {
 namespace {
 
-// Spaces before and after a network name are the box's, not the name's.
-const NetworkScheme* schemeOf(const QString& name) {
-    const QString trimmed = name.trimmed();
-    for (const NetworkScheme& scheme : kNetworkSchemes) {
-        if (trimmed.startsWith(scheme.prefix, Qt::CaseInsensitive)) return &scheme;
-    }
-    return nullptr;
-}
-
 bool isHostNameChar(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
            c == u'.' || c == u'-' || c == u'_';
@@ -26,16 +17,25 @@ bool isAddressChar(QChar c) { return isHostNameChar(c) || c == u':' || c == u'%'
 
 }  // namespace
 
-bool isNetworkName(const QString& name) { return schemeOf(name) != nullptr; }
+const NetworkScheme* networkScheme(const QString& name) {
+    // Spaces before and after a network name are the box's, not the name's.
+    const QString trimmed = name.trimmed();
+    for (const NetworkScheme& scheme : kNetworkSchemes) {
+        if (trimmed.startsWith(scheme.prefix, Qt::CaseInsensitive)) return &scheme;
+    }
+    return nullptr;
+}
+
+bool isNetworkName(const QString& name) { return networkScheme(name) != nullptr; }
 
 std::optional<NetworkAddress::Kind> networkKind(const QString& name) {
-    const NetworkScheme* scheme = schemeOf(name);
+    const NetworkScheme* scheme = networkScheme(name);
     if (!scheme) return std::nullopt;
     return scheme->kind;
 }
 
 std::optional<NetworkAddress> parseNetworkName(const QString& name) {
-    const NetworkScheme* scheme = schemeOf(name);
+    const NetworkScheme* scheme = networkScheme(name);
     if (!scheme) return std::nullopt;
     NetworkAddress address;
     address.kind = scheme->kind;

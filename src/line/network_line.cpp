@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "line/control_lines.h"
@@ -53,23 +55,16 @@ LineResult hungUp(const std::error_code& error, const std::string& said) {
 
 }  // namespace
 
-NetworkLine::NetworkLine() = default;
+std::unique_ptr<Line> makeNetworkLine(const NetworkAddress& address) {
+    return std::make_unique<NetworkLine>(address);
+}
+
+NetworkLine::NetworkLine(NetworkAddress address) : address_(std::move(address)) {}
 
 NetworkLine::~NetworkLine() { NetworkLine::close(); }
 
 LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
     if (const auto refused = refuseOpen()) return *refused;
-    const std::optional<NetworkAddress> where = parseNetworkName(name);
-    if (!where) {
-        const QString scheme = name.trimmed().section(QLatin1Char(':'), 0, 0).toLower();
-        return {
-            LineError::OpenFailed,
-            QCoreApplication::translate("Line", "give the server as %1://HOST:PORT").arg(scheme)};
-    }
-    if (where->kind != NetworkAddress::Kind::Raw && where->kind != NetworkAddress::Kind::Rfc2217) {
-        return {LineError::OpenFailed,
-                QCoreApplication::translate("Line", "not a serial server's name")};
-    }
     if (baud_rate <= 0) {
         return {LineError::SettingsRefused,
                 QCoreApplication::translate("Line", "the baud rate is not valid")};
@@ -77,10 +72,10 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
 
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
     const LineResult connected =
-        connection_.connect(where->host, where->port, deadline, kOpenTimeoutMs);
+        connection_.connect(address_.host, address_.port, deadline, kOpenTimeoutMs);
     if (!connected.ok()) return connected;
 
-    if (where->kind == NetworkAddress::Kind::Raw) {
+    if (address_.kind == NetworkAddress::Kind::Raw) {
         const LineResult refused = awaitRefusal(
             std::min(deadline, Clock::now() + std::chrono::milliseconds(kRefusalWaitMs)));
         if (!refused.ok()) {
@@ -88,7 +83,7 @@ LineResult NetworkLine::open(const QString& name, std::int32_t baud_rate) {
             return refused;
         }
     }
-    if (where->kind == NetworkAddress::Kind::Rfc2217) {
+    if (address_.kind == NetworkAddress::Kind::Rfc2217) {
         // DTR and RTS as asked for (off unless asked), at the far port as on a local one.
         session_ =
             std::make_unique<Rfc2217Session>(static_cast<std::uint32_t>(baud_rate), controlLines());

@@ -48,9 +48,9 @@ LineResult Port::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::NotFound, QCoreApplication::translate("Line", "no such port")};
     qCDebug(trace::line).noquote() << QStringLiteral("open %1 at %2 baud").arg(name).arg(baud_rate);
     return watched([&] {
-        std::unique_ptr<Line> line = makeLine(name);
-        LineResult opened = line->open(name, baud_rate);
-        if (opened.ok()) line_ = std::move(line);
+        MadeLine made = makeLine(name);
+        LineResult opened = made.line ? made.line->open(name, baud_rate) : made.failure;
+        if (opened.ok()) line_ = std::move(made.line);
         qCDebug(trace::line).noquote()
             << (opened.ok() ? QStringLiteral("opened %1 at %2 baud").arg(name).arg(baud_rate)
                             : QStringLiteral("not opened: ") + resultTraceText(opened));
@@ -68,14 +68,16 @@ void Port::close() {
     qCDebug(trace::line).noquote() << QStringLiteral("closed");
 }
 
-bool Port::isOpen() const { return line_ && line_->isOpen(); }
+// A line is held only while it is open: Open keeps it only once it opened, Close lets it go.
+bool Port::isOpen() const { return line_ != nullptr; }
 
 QString Port::portName() const { return line_ ? line_->name() : QString(); }
 
 std::int32_t Port::baudRate() const { return line_ ? line_->baudRate() : 0; }
 
 LineResult Port::write(const std::uint8_t* data, std::size_t size) {
-    if (!isOpen())
+    // The one place a frame's way asks whether the port is open; the line takes it as open.
+    if (!line_)
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     return watched([&] {
         qCDebug(trace::line).noquote() << QStringLiteral("send ") + frameTraceText(data, size) +

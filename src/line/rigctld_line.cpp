@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "cat/commands.h"
 #include "line/network_line.h"
@@ -67,19 +69,17 @@ std::string vfoNamed(const RigctldReplyReader& answer) {
 
 }  // namespace
 
-RigctldLine::RigctldLine() = default;
+std::unique_ptr<Line> makeRigctldLine(const NetworkAddress& address) {
+    return std::make_unique<RigctldLine>(address);
+}
+
+RigctldLine::RigctldLine(NetworkAddress address)
+    : host_(std::move(address.host)), port_(address.port) {}
 
 RigctldLine::~RigctldLine() { RigctldLine::close(); }
 
 LineResult RigctldLine::open(const QString& name, std::int32_t baud_rate) {
     if (const auto refused = refuseOpen()) return *refused;
-    const std::optional<NetworkAddress> where = parseNetworkName(name);
-    if (!where || where->kind != NetworkAddress::Kind::Rigctld) {
-        return {LineError::OpenFailed,
-                QCoreApplication::translate("Line", "give rigctld as rigctld://HOST[:PORT]")};
-    }
-    host_ = where->host;
-    port_ = where->port;
     const LineResult started = startSession(kOpenTimeoutMs);
     if (!started.ok()) return started;
     opened(name, baud_rate);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "cat/line_settings.h"
 #include "host/device_holders.h"
 #include "host/local_servers.h"
 #include "line/control_lines.h"
@@ -23,6 +24,10 @@
 
 namespace platform {
 namespace {
+
+LineResult notOpen() {
+    return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
+}
 
 LineResult openFailure(const QSerialPort& port) {
     switch (port.error()) {
@@ -135,11 +140,16 @@ struct SerialLine::Device {
 };
 
 SerialLine::SerialLine() : device_(std::make_unique<Device>()) {
-    // The radio's CAT line: 8N2, no handshake. These hold for every later open.
-    device_->port.setDataBits(QSerialPort::Data8);
-    device_->port.setParity(QSerialPort::NoParity);
-    device_->port.setStopBits(QSerialPort::TwoStop);
-    device_->port.setFlowControl(QSerialPort::NoFlowControl);
+    // The radio's CAT line (8N2, no handshake). These hold for every later open.
+    constexpr cat::LineSettings line = cat::kCatLine;
+    device_->port.setDataBits(static_cast<QSerialPort::DataBits>(line.data_bits));
+    device_->port.setParity(line.parity == cat::Parity::None  ? QSerialPort::NoParity
+                            : line.parity == cat::Parity::Odd ? QSerialPort::OddParity
+                                                              : QSerialPort::EvenParity);
+    device_->port.setStopBits(line.stop_bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    // A handshake would be RTS/CTS, the one serial adapters carry.
+    device_->port.setFlowControl(line.handshake ? QSerialPort::HardwareControl
+                                                : QSerialPort::NoFlowControl);
 }
 
 SerialLine::~SerialLine() { SerialLine::close(); }
@@ -208,7 +218,7 @@ void SerialLine::waitForLastFrame() {
     if (!last_write_) return;
     using Clock = std::chrono::steady_clock;
     // Never more than a write may take, whatever the line does.
-    const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    const Clock::time_point limit = Clock::now() + cat::kWriteTimeout;
     // The frame leaves no sooner than its wire time after the write: a pseudo-terminal's
     // drain returns at once, and a USB adapter's before its own buffer is empty. The adapter
     // takes the bytes in the bus's frames and its drain does not count its own buffer, so the
@@ -245,17 +255,16 @@ QString SerialLine::name() const { return device_->port.portName(); }
 std::int32_t SerialLine::baudRate() const { return device_->port.baudRate(); }
 
 LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!device_->port.isOpen()) {
-        return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
-    }
 #if !defined(TESSALY_QT_WRITE_PATH)
     LineResult written = writeToDescriptor(data, size);
 #else
     LineResult written = writeThroughQt(data, size);
 #endif
     // Also after a failure: part of the frame may be on its way. Not after a time-out that
-    // dropped the queue, where nothing is.
-    if (!written.dropped_queued) last_write_ = LastWrite{std::chrono::steady_clock::now(), size};
+    // dropped the queue, nor on a line that is not open, where nothing is.
+    if (!written.dropped_queued && written.error != LineError::NotOpen) {
+        last_write_ = LastWrite{std::chrono::steady_clock::now(), size};
+    }
     return written;
 }
 
@@ -265,8 +274,7 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
     // to be given up. A frame that times out has, as a rule, not a byte in the driver's queue:
     // the queue was full before it.
     const int fd = static_cast<int>(device_->port.handle());
-    const posix::Clock::time_point deadline =
-        posix::Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    const posix::Clock::time_point deadline = posix::Clock::now() + cat::kWriteTimeout;
     std::size_t done = 0;
     while (done < size) {
         // Try first: the driver takes bytes whenever it has room, while poll() reports room only
@@ -277,6 +285,8 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            // A port that is not open has no descriptor (-1): the write itself says so.
+            if (errno == EBADF && fd < 0) return notOpen();
             return {LineError::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
         }
         short revents = 0;
@@ -304,6 +314,8 @@ LineResult SerialLine::writeToDescriptor(const std::uint8_t* data, std::size_t s
 }
 
 LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size) {
+    // Qt's write would only warn on a port that is not open.
+    if (!device_->port.isOpen()) return notOpen();
     device_->port.clearError();
     const auto length = static_cast<qint64>(size);
     if (device_->port.write(reinterpret_cast<const char*>(data), length) != length) {
@@ -312,7 +324,7 @@ LineResult SerialLine::writeThroughQt(const std::uint8_t* data, std::size_t size
         device_->port.clearError();
         return failure;
     }
-    const QDeadlineTimer deadline(kWriteTimeoutMs);
+    const QDeadlineTimer deadline(cat::kWriteTimeout);
     while (device_->port.bytesToWrite() > 0) {
         const auto left_ms = static_cast<int>(deadline.remainingTime());
         if (left_ms > 0 && device_->port.waitForBytesWritten(left_ms)) {

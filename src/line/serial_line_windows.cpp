@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "cat/line_settings.h"
 #include "line/control_lines.h"
 #include "line/serial_line.h"
 #include "transport/windows_error.h"
@@ -40,19 +41,24 @@ LineResult openFailure(DWORD error) {
     }
 }
 
-// The radio's CAT line: the chosen rate, 8 data bits, no parity, 2 stop bits, no handshake of
-// either kind, DTR and RTS low unless the command line asked for them (many CAT interfaces key
-// the transmitter on them; older level converters take their power from them).
+// The radio's CAT line: the chosen rate and the chart's framing (8N2, no handshake of either
+// kind), DTR and RTS low unless the command line asked for them (many CAT interfaces key the
+// transmitter on them; older level converters take their power from them).
 bool applyLineSettings(HANDLE handle, std::int32_t baud_rate) {
+    constexpr cat::LineSettings line = cat::kCatLine;
+    // RTS is the control line asked for, never a handshake's: the radio has none.
+    static_assert(!line.handshake);
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (!GetCommState(handle, &dcb)) return false;
     dcb.BaudRate = static_cast<DWORD>(baud_rate);
-    dcb.ByteSize = 8;
-    dcb.Parity = NOPARITY;
-    dcb.StopBits = TWOSTOPBITS;
+    dcb.ByteSize = static_cast<BYTE>(line.data_bits);
+    dcb.Parity = line.parity == cat::Parity::None  ? NOPARITY
+                 : line.parity == cat::Parity::Odd ? ODDPARITY
+                                                   : EVENPARITY;
+    dcb.StopBits = line.stop_bits == 2 ? TWOSTOPBITS : ONESTOPBIT;
     dcb.fBinary = TRUE;
-    dcb.fParity = FALSE;
+    dcb.fParity = line.parity == cat::Parity::None ? FALSE : TRUE;
     dcb.fOutxCtsFlow = FALSE;
     dcb.fOutxDsrFlow = FALSE;
     const ControlLines lines = controlLines();
@@ -66,12 +72,12 @@ bool applyLineSettings(HANDLE handle, std::int32_t baud_rate) {
     return SetCommState(handle, &dcb) != 0;
 }
 
-// A write gives up after Line::kWriteTimeoutMs, whatever its length; the panel never reads.
+// A write gives up after the chart's write time-out, whatever its length; the panel never reads.
 bool applyTimeouts(HANDLE handle) {
     COMMTIMEOUTS timeouts{};
     timeouts.ReadIntervalTimeout = MAXDWORD;
     timeouts.WriteTotalTimeoutMultiplier = 0;
-    timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(Line::kWriteTimeoutMs);
+    timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(cat::kWriteTimeout.count());
     return SetCommTimeouts(handle, &timeouts) != 0;
 }
 
@@ -149,7 +155,9 @@ QString SerialLine::name() const { return device_->name; }
 std::int32_t SerialLine::baudRate() const { return device_->baud_rate; }
 
 LineResult SerialLine::write(const std::uint8_t* data, std::size_t size) {
-    if (!isOpen()) {
+    // Asked here though the port object has asked already: the handle of a port that is not open
+    // (INVALID_HANDLE_VALUE) is also the handle of this process, which WriteFile must not get.
+    if (device_->handle == INVALID_HANDLE_VALUE) {
         return {LineError::NotOpen, QCoreApplication::translate("Line", "port is not open")};
     }
     // One call, which the write time-out ends: it returns once the driver has taken every byte,

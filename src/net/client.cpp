@@ -25,6 +25,42 @@ const char* TcpPort = nullptr;
 // start-up of the socket library that its Stop balances.
 socket_layer::Handle ConnectSocket = socket_layer::kInvalid;
 
+// How a connect to SERVER:PORT went.
+struct Connected {
+    enum Outcome { Up, NotResolved, NoSocket, Refused } outcome = Refused;
+    int code = 0;  // NotResolved: getaddrinfo's result; NoSocket: the first socket error
+    socket_layer::Handle socket = socket_layer::kInvalid;  // Up: the connected, blocking socket
+};
+
+// One name may stand for several addresses (localhost as ::1 and 127.0.0.1, a dual-stack
+// server) and the server need listen on only one of them, so an address that refuses, or whose
+// family this machine cannot make a socket for, is no reason to give up: each is tried in the
+// resolver's order until one connects.
+Connected connectTo(const char* server, const char* port) {
+    socket_layer::Address* first = nullptr;
+    const int resolved = socket_layer::resolve(server, port, &first);
+    if (resolved != 0) return {Connected::NotResolved, resolved};
+
+    Connected connected{Connected::NoSocket, 0};
+    for (socket_layer::Address* address = first; address != nullptr;
+         address = socket_layer::next(address)) {
+        const socket_layer::Handle candidate = socket_layer::openSocket(*address);
+        if (candidate == socket_layer::kInvalid) {
+            if (connected.outcome == Connected::NoSocket)
+                connected.code = socket_layer::lastError();
+            continue;
+        }
+        connected.outcome = Connected::Refused;
+        if (socket_layer::connectSocket(candidate, *address)) {
+            connected = {Connected::Up, 0, candidate};
+            break;
+        }
+        socket_layer::close(candidate);
+    }
+    socket_layer::release(first);
+    return connected;
+}
+
 }  // namespace
 
 void Client::SetServer(const char* host, const char* port) {
@@ -54,21 +90,18 @@ bool Client::Start() {
         std::printf("WSAStartup failed: %d\n", started);
         return false;
     }
-    // One name may stand for several addresses (localhost as ::1 and 127.0.0.1, a dual-stack
-    // server) and the server need listen on only one of them, so an address that refuses, or
-    // whose family this machine cannot make a socket for, is no reason to give up.
-    const socket_layer::Connected connected = socket_layer::connectTo(szServerName, TcpPort);
+    const Connected connected = connectTo(szServerName, TcpPort);
     switch (connected.outcome) {
-        case socket_layer::Connected::Up:
+        case Connected::Up:
             ConnectSocket = connected.socket;
             return true;
-        case socket_layer::Connected::NotResolved:
+        case Connected::NotResolved:
             std::printf("getaddrinfo failed: %d\n", connected.code);
             break;
-        case socket_layer::Connected::NoSocket:
+        case Connected::NoSocket:
             std::printf("Error at socket(): %d\n", connected.code);
             break;
-        case socket_layer::Connected::Refused:
+        case Connected::Refused:
             std::printf("Unable to connect to server!\n");
             break;
     }

@@ -17,31 +17,40 @@ void cleanup() {}
 
 int lastError() { return errno; }
 
-Connected connectTo(const char* server, const char* port) {
+namespace {
+
+addrinfo* record(Address* address) { return reinterpret_cast<addrinfo*>(address); }
+const addrinfo& record(const Address& address) {
+    return *reinterpret_cast<const addrinfo*>(&address);
+}
+
+}  // namespace
+
+int resolve(const char* server, const char* port, Address** first) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_protocol = IPPROTO_TCP;
     addrinfo* result = nullptr;
     const int resolved = getaddrinfo(server, port, &hints, &result);
-    if (resolved != 0) return {Connected::NotResolved, resolved};
+    *first = resolved == 0 ? reinterpret_cast<Address*>(result) : nullptr;
+    return resolved;
+}
 
-    Connected connected{Connected::NoSocket, 0};
-    for (const addrinfo* ptr = result; ptr != nullptr; ptr = ptr->ai_next) {
-        const int candidate = socket(ptr->ai_family, ptr->ai_socktype, ptr->ai_protocol);
-        if (candidate == -1) {
-            if (connected.outcome == Connected::NoSocket) connected.code = errno;
-            continue;
-        }
-        connected.outcome = Connected::Refused;
-        if (connect(candidate, ptr->ai_addr, ptr->ai_addrlen) == 0) {
-            connected = {Connected::Up, 0, candidate};
-            break;
-        }
-        ::close(candidate);
-    }
-    freeaddrinfo(result);
-    return connected;
+Address* next(Address* address) { return reinterpret_cast<Address*>(record(address)->ai_next); }
+
+void release(Address* first) {
+    if (first != nullptr) freeaddrinfo(record(first));
+}
+
+Handle openSocket(const Address& address) {
+    const addrinfo& info = record(address);
+    return socket(info.ai_family, info.ai_socktype, info.ai_protocol);
+}
+
+bool connectSocket(Handle socket, const Address& address) {
+    const addrinfo& info = record(address);
+    return connect(static_cast<int>(socket), info.ai_addr, info.ai_addrlen) == 0;
 }
 
 long sendOnce(Handle socket, const char* data, std::size_t length) {

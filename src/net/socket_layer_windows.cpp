@@ -18,31 +18,42 @@ void cleanup() { WSACleanup(); }
 
 int lastError() { return WSAGetLastError(); }
 
-Connected connectTo(const char* server, const char* port) {
+namespace {
+
+addrinfo* record(Address* address) { return reinterpret_cast<addrinfo*>(address); }
+const addrinfo& record(const Address& address) {
+    return *reinterpret_cast<const addrinfo*>(&address);
+}
+
+}  // namespace
+
+int resolve(const char* server, const char* port, Address** first) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_protocol = IPPROTO_TCP;
     addrinfo* result = nullptr;
     const int resolved = getaddrinfo(server, port, &hints, &result);
-    if (resolved != 0) return {Connected::NotResolved, resolved};
+    *first = resolved == 0 ? reinterpret_cast<Address*>(result) : nullptr;
+    return resolved;
+}
 
-    Connected connected{Connected::NoSocket, 0};
-    for (const addrinfo* ptr = result; ptr != nullptr; ptr = ptr->ai_next) {
-        const SOCKET candidate = socket(ptr->ai_family, ptr->ai_socktype, ptr->ai_protocol);
-        if (candidate == INVALID_SOCKET) {
-            if (connected.outcome == Connected::NoSocket) connected.code = WSAGetLastError();
-            continue;
-        }
-        connected.outcome = Connected::Refused;
-        if (connect(candidate, ptr->ai_addr, static_cast<int>(ptr->ai_addrlen)) == 0) {
-            connected = {Connected::Up, 0, static_cast<Handle>(candidate)};
-            break;
-        }
-        closesocket(candidate);
-    }
-    freeaddrinfo(result);
-    return connected;
+Address* next(Address* address) { return reinterpret_cast<Address*>(record(address)->ai_next); }
+
+void release(Address* first) {
+    if (first != nullptr) freeaddrinfo(record(first));
+}
+
+Handle openSocket(const Address& address) {
+    const addrinfo& info = record(address);
+    const SOCKET made = socket(info.ai_family, info.ai_socktype, info.ai_protocol);
+    return made == INVALID_SOCKET ? kInvalid : static_cast<Handle>(made);
+}
+
+bool connectSocket(Handle socket, const Address& address) {
+    const addrinfo& info = record(address);
+    return connect(static_cast<SOCKET>(socket), info.ai_addr, static_cast<int>(info.ai_addrlen)) ==
+           0;
 }
 
 // Windows raises no signal for a peer that has gone, and a blocking send is not cut short by one.

@@ -79,7 +79,29 @@ QString translated(const char* source) { return QCoreApplication::translate("Pan
 Panel::Panel(platform::Port& port, View view, std::unique_ptr<Alarm> alarm)
     : port_(port), view_(std::move(view)), alarm_(std::move(alarm)) {}
 
+template <typename Body>
+void Panel::guarded(Failure failure, Body&& body) noexcept {
+    try {
+        body();
+    } catch (...) {
+        // Reporting needs memory too; should even that fail, the box keeps what it shows.
+        try {
+            const QString text = internalErrorText();
+            if (failure == Failure::OfCommand) {
+                commandFailed(text);
+            } else {
+                setStatus(text);
+            }
+        } catch (...) {
+        }
+    }
+}
+
 void Panel::open(const QString& port_name, const QString& baud_text) {
+    guarded(Failure::OfHandler, [&] { openPort(port_name, baud_text); });
+}
+
+void Panel::openPort(const QString& port_name, const QString& baud_text) {
     // A single space is a port name: only a box without any text is no choice.
     if (port_name.isEmpty() || baud_text.isEmpty()) {
         setStatus(translated(kSelectPortSettings));
@@ -117,38 +139,52 @@ void Panel::open(const QString& port_name, const QString& baud_text) {
 }
 
 void Panel::close() {
-    dropWaitingFrame();
-    pick_.reset();
-    alarm_->stop();
-    port_.close();
-    setIndicator(kIndicatorClosed);
-    setStatus(translated(kPortClosed));
+    guarded(Failure::OfHandler, [this] {
+        dropWaitingFrame();
+        pick_.reset();
+        alarm_->stop();
+        port_.close();
+        setIndicator(kIndicatorClosed);
+        setStatus(translated(kPortClosed));
+    });
 }
 
 void Panel::send(cat::Command command) {
-    // Its fixed frame would set the radio to 0 Hz.
-    if (command == cat::Command::SetFrequency) {
-        throw std::invalid_argument("set frequency has no fixed frame: use setFrequency()");
-    }
-    endPick();
-    sendWaitingFrame();
-    sendFrame(cat::frame_for(command));
+    guarded(Failure::OfCommand, [this, command] {
+        // Its fixed frame would set the radio to 0 Hz.
+        if (command == cat::Command::SetFrequency) {
+            throw std::invalid_argument("set frequency has no fixed frame: use setFrequency()");
+        }
+        endPick();
+        sendWaitingFrame();
+        sendFrame(cat::frame_for(command));
+    });
 }
 
 void Panel::setFrequency(const QString& typed, cat::FrequencyUnit unit) {
-    const cat::TypedFrequency frequency = cat::typed_frequency_frame(toUtf8(typed), unit);
-    if (!frequency.ok()) {
-        frequencyRefused(frequency.status, unit);
-        return;
-    }
-    // This frequency is newer than a step's or a pick's that waits.
-    endPick();
-    dropWaitingFrame();
-    sendFrame(frequency.frame);
+    guarded(Failure::OfCommand, [&] {
+        const cat::TypedFrequency frequency = cat::typed_frequency_frame(toUtf8(typed), unit);
+        if (!frequency.ok()) {
+            frequencyRefused(frequency.status, unit);
+            return;
+        }
+        // This frequency is newer than a step's or a pick's that waits.
+        endPick();
+        dropWaitingFrame();
+        sendFrame(frequency.frame);
+    });
 }
 
 FrequencyStep Panel::stepFrequency(const QString& text, int cursor, int place, int count,
                                    cat::FrequencyUnit unit) {
+    // After an internal error the box keeps its number.
+    FrequencyStep step{FrequencyStep::Status::AtEdge, text, cursor};
+    guarded(Failure::OfCommand, [&] { step = takeStep(text, cursor, place, count, unit); });
+    return step;
+}
+
+FrequencyStep Panel::takeStep(const QString& text, int cursor, int place, int count,
+                              cat::FrequencyUnit unit) {
     const FrequencyStep step = panel::stepFrequency(text, cursor, place, count, unit);
     switch (step.status) {
         case FrequencyStep::Status::Stepped: {
@@ -201,7 +237,7 @@ void Panel::tune(const cat::Frame& frame) {
     waiting_frame_ = frame;
     // Rounded up: rung a fraction early, the frame would wait out the rest in the pacer.
     alarm_->start(std::chrono::ceil<std::chrono::milliseconds>(wait),
-                  [this] { runCommand([this] { sendWaitingFrame(); }); });
+                  [this] { guarded(Failure::OfCommand, [this] { sendWaitingFrame(); }); });
 }
 
 void Panel::sendWaitingFrame() {
@@ -259,7 +295,7 @@ void Panel::sendDue() {
 void Panel::armAlarm(platform::FramePacer::Clock::duration wait) {
     // Rounded up: rung a fraction early, the frame would wait out the rest in the pacer.
     alarm_->start(std::chrono::ceil<std::chrono::milliseconds>(wait),
-                  [this] { runCommand([this] { sendDue(); }); });
+                  [this] { guarded(Failure::OfCommand, [this] { sendDue(); }); });
 }
 
 void Panel::sendNextPickFrame() {
@@ -293,19 +329,11 @@ void Panel::endPick() {
 }
 
 void Panel::runCommand(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        commandFailed(internalErrorText());
-    }
+    guarded(Failure::OfCommand, handler);
 }
 
 void Panel::runHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        setStatus(internalErrorText());
-    }
+    guarded(Failure::OfHandler, handler);
 }
 
 void Panel::statusBoxChanged(const QString& text) {
@@ -327,10 +355,7 @@ void Panel::setIndicator(int value) {
 }
 
 void Panel::sendFrame(const cat::Frame& frame) {
-    if (!port_.isOpen()) {
-        setStatus(translated(kPortNotOpened));
-        return;
-    }
+    // The port decides whether it is open, once for the frame, and says so in its result.
     const platform::LineResult written = port_.write(frame.data(), frame.size());
     if (written.ok()) {
         commandWentOut();

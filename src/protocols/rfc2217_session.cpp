@@ -44,6 +44,17 @@ void putBaudRate(std::vector<std::uint8_t>& out, std::uint32_t baud) {
                 static_cast<std::uint8_t>(baud >> 8), static_cast<std::uint8_t>(baud)});
 }
 
+// The radio's line (cat::kCatLine) in the option's values.
+constexpr std::uint8_t kDataSize = static_cast<std::uint8_t>(cat::kCatLine.data_bits);
+constexpr std::uint8_t kParity =
+    cat::kCatLine.parity == cat::Parity::None  ? Rfc2217Session::kParityNone
+    : cat::kCatLine.parity == cat::Parity::Odd ? Rfc2217Session::kParityOdd
+                                               : Rfc2217Session::kParityEven;
+constexpr std::uint8_t kStopSize =
+    cat::kCatLine.stop_bits == 2 ? Rfc2217Session::kStopBits2 : Rfc2217Session::kStopBits1;
+constexpr std::uint8_t kFlowControl =
+    cat::kCatLine.handshake ? Rfc2217Session::kHardwareFlowControl : Rfc2217Session::kNoFlowControl;
+
 bool isFlowControlState(std::uint8_t value) {
     // Outbound/both flow control: none, XON/XOFF, hardware, DCD, DTR, DSR.
     return (value >= 1 && value <= 3) || (value >= 17 && value <= 19);
@@ -203,11 +214,11 @@ void Rfc2217Session::sendSettings(std::vector<std::uint8_t>& out) {
         put(out, kDo, kBinary);
     }
     putBaudRate(out, baud_rate_);
-    putCommand(out, kSetDataSize, {8});
-    putCommand(out, kSetParity, {kParityNone});
-    putCommand(out, kSetStopSize, {kStopBits2});
+    putCommand(out, kSetDataSize, {kDataSize});
+    putCommand(out, kSetParity, {kParity});
+    putCommand(out, kSetStopSize, {kStopSize});
     // Flow control off before the lines, so the driver does not hold RTS for a handshake.
-    putCommand(out, kSetControl, {kNoFlowControl});
+    putCommand(out, kSetControl, {kFlowControl});
     putCommand(out, kSetControl, {lines_.dtr ? kDtrOn : kDtrOff});
     putCommand(out, kSetControl, {lines_.rts ? kRtsOn : kRtsOff});
     putBaudRate(out, 0);  // asks what the far port runs at now
@@ -257,13 +268,13 @@ void Rfc2217Session::settle() {
     }
     if (server_baud_ != baud_rate_) {
         fail(Refusal::BaudRate);
-    } else if (server_data_ != 8) {
+    } else if (server_data_ != kDataSize) {
         fail(Refusal::DataBits);
-    } else if (server_parity_ != kParityNone) {
+    } else if (server_parity_ != kParity) {
         fail(Refusal::Parity);
-    } else if (server_stop_ != kStopBits2) {
+    } else if (server_stop_ != kStopSize) {
         fail(Refusal::StopBits);
-    } else if (server_flow_ != kNoFlowControl) {
+    } else if (server_flow_ != kFlowControl) {
         fail(Refusal::FlowControl);
     } else {
         state_ = State::Ready;

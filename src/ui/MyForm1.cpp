@@ -353,11 +353,7 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     new FrequencyTuner(
         txtRigFreq, [this] { return frequencyUnit(); },
         [this](const QString& text, int cursor, int place, int count, cat::FrequencyUnit unit) {
-            // A failure inside becomes a status text; the box then keeps its number.
-            panel::FrequencyStep step{panel::FrequencyStep::Status::AtEdge, text, cursor};
-            panel_.runCommand(
-                [&] { step = panel_.stepFrequency(text, cursor, place, count, unit); });
-            return step;
+            return panel_.stepFrequency(text, cursor, place, count, unit);
         });
     // Drawn flat in Khaki with a raised edge, as an unthemed button of the desktop is: the
     // style's own shading would turn the Khaki pale.
@@ -429,7 +425,7 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
     connect(comboBoxRigChannel, &QComboBox::activated, this, [this](int index) {
         panel_.runCommand([this, index] { comboBoxRigChannel_Activated(index); });
     });
-    bindClick(btnRigChannelSkipped, &MyForm1::btnRigChannelSkipped_Click);
+    bindHandler(btnRigChannelSkipped, &QPushButton::clicked, &MyForm1::btnRigChannelSkipped_Click);
 
     nameForAccessibility();
     // A caption whose letters come from a font taller than the window's (a CJK one) would lose
@@ -440,9 +436,13 @@ void MyForm1::InitializeComponent(const QFont& window_font) {
         }
     }
 
-    bindClick(btnOpenComPort, &MyForm1::btnOpenComPort_Click);
-    bindClick(btnCloseComPort, &MyForm1::btnCloseComPort_Click);
-    for (const CommandButton& b : commandButtons()) bindCommand(this->*b.button, b.handler);
+    // Straight to the handlers, which hand the press to the panel: nothing the panel does lets
+    // a failure out (panel/panel.h).
+    connect(btnOpenComPort, &QPushButton::clicked, this, &MyForm1::btnOpenComPort_Click);
+    connect(btnCloseComPort, &QPushButton::clicked, this, &MyForm1::btnCloseComPort_Click);
+    for (const CommandButton& b : commandButtons()) {
+        connect(this->*b.button, &QPushButton::clicked, this, b.handler);
+    }
 
     const QWidget* const tab_order[] = {
         comboBox1,
@@ -485,15 +485,6 @@ template <typename Sender, typename Signal>
 void MyForm1::bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)()) {
     connect(sender, signal, this,
             [this, handler] { panel_.runHandler([this, handler] { (this->*handler)(); }); });
-}
-
-void MyForm1::bindClick(QPushButton* button, void (MyForm1::*handler)()) {
-    bindHandler(button, &QPushButton::clicked, handler);
-}
-
-void MyForm1::bindCommand(QPushButton* button, void (MyForm1::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { panel_.runCommand([this, handler] { (this->*handler)(); }); });
 }
 
 panel::Panel::View MyForm1::panelView() {

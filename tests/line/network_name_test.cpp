@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The names of network lines, every kind: which names are network lines at all, what each one
-// gives, and the names that give nothing.
+// gives, and the names that give nothing; the line the factory makes for each.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
+#include "line/flrig_line.h"
+#include "line/line_factory.h"
 #include "line/network_address.h"
+#include "line/network_line.h"
+#include "line/rigctld_line.h"
+#include "line/serial_line.h"
 
 namespace platform {
 namespace {
@@ -97,6 +104,41 @@ TEST(NetworkName, LocalPortsAreNotNetworkNames) {
         EXPECT_FALSE(isNetworkName(QString::fromLatin1(name)));
         EXPECT_FALSE(networkKind(QString::fromLatin1(name)));
         EXPECT_FALSE(parseNetworkName(QString::fromLatin1(name)));
+    }
+}
+
+// The schemes' rows name the line each makes; a name that cannot be read makes none and says how
+// to write it, in the scheme's own lower case whatever case it was typed in.
+TEST(LineFactory, MakesEachNamesLineOrSaysHowToWriteIt) {
+    const struct {
+        const char* name;
+        const std::type_info* line;  // none: no line, `failure` instead
+        const char* failure;
+    } cases[] = {
+        {"/dev/ttyUSB0", &typeid(SerialLine), ""},
+        {"COM3", &typeid(SerialLine), ""},
+        {"rfc2217://radio.lan:2000", &typeid(NetworkLine), ""},
+        {"tcp://[::1]:3001", &typeid(NetworkLine), ""},
+        {" rigctld://127.0.0.1", &typeid(RigctldLine), ""},
+        {"FLRIG://shack:7362", &typeid(FlrigLine), ""},
+        {"RFC2217://::1:2000", nullptr, "give the server as rfc2217://HOST:PORT"},
+        {"tcp://127.0.0.1", nullptr, "give the server as tcp://HOST:PORT"},
+        {"Rigctld://127.0.0.1:0", nullptr, "give rigctld as rigctld://HOST[:PORT]"},
+        {"flrig://:12345", nullptr, "give flrig as flrig://HOST[:PORT]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MadeLine made = makeLine(QString::fromLatin1(c.name));
+        if (c.line) {
+            ASSERT_TRUE(made.line);
+            const Line& line = *made.line;
+            EXPECT_EQ(typeid(line), *c.line);
+            EXPECT_FALSE(made.line->isOpen());
+        } else {
+            EXPECT_FALSE(made.line);
+            EXPECT_EQ(made.failure.error, LineError::OpenFailed);
+            EXPECT_EQ(made.failure.detail.toStdString(), c.failure);
+        }
     }
 }
 

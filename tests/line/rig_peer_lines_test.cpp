@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "line/flrig_line.h"
+#include "line/network_address.h"
 #include "line/port.h"
 #include "line/rigctld_line.h"
 #include "loopback_peer.h"
@@ -68,6 +69,9 @@ const std::string kSent = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 1\nReply:
 // is on.
 const std::string kOnVfoA = "get_vfo:\nVFO: VFOA\nRPRT 0\n";
 
+// The address a line is made for, read from its name as makeLine() reads it.
+NetworkAddress addressOf(const QString& name) { return parseNetworkName(name).value(); }
+
 QString rigctldName(const LoopbackPeer& peer) {
     return QStringLiteral("rigctld://127.0.0.1:") + QString::fromStdString(peer.port());
 }
@@ -76,7 +80,7 @@ TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
     LoopbackPeer peer("127.0.0.1", scripted({kDumpState, kPowerOn, kOnVfoA, kOnVfoA,
                                              kSent + "RPRT -9\n", kOnVfoA, kSent + "RPRT 0\n"},
                                             "\n"));
-    RigctldLine line;
+    RigctldLine line(addressOf(rigctldName(peer)));
     ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
     const LineResult refused = line.write(kFrame, sizeof kFrame);
     EXPECT_EQ(refused.error, LineError::WriteFailed);
@@ -196,7 +200,7 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
         if (!c.late.empty()) replies.push_back({{0, kOnVfoA}, {30, c.late}});
         if (!c.frame.empty()) replies.push_back(c.frame);
         LoopbackPeer peer("127.0.0.1", played(replies, heard));
-        RigctldLine line;
+        RigctldLine line(addressOf(rigctldName(peer)));
         const LineResult opened = line.open(rigctldName(peer), 4800);
         if (c.frame.empty()) {
             EXPECT_EQ(opened.error, LineError::OpenFailed);
@@ -263,7 +267,7 @@ TEST(RigctldLine, AFrameWaitsWhileAnotherClientHasTheRadioOnTheOtherVfo) {
                 testsupport::writeAll(fd, kSent + "RPRT 0\n");
             }
         });
-        RigctldLine line;
+        RigctldLine line(addressOf(rigctldName(peer)));
         ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
         for (std::size_t frame = 0; frame < c.waits.size(); ++frame) {
             const auto start = std::chrono::steady_clock::now();
@@ -288,7 +292,7 @@ TEST(RigctldLine, AFrameWaitsWhileAnotherClientHasTheRadioOnTheOtherVfo) {
 TEST(RigctldLine, NoAnswerIsATimeOutThatMayStillReachTheRadioAndEndsTheSession) {
     auto heard = std::make_shared<Heard>();
     LoopbackPeer peer("127.0.0.1", played({{{0, kDumpState}}, {{0, kPowerOn}}, {}}, heard));
-    RigctldLine line;
+    RigctldLine line(addressOf(rigctldName(peer)));
     ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
     const LineResult timed_out = line.write(kFrame, sizeof kFrame);
     EXPECT_EQ(timed_out.error, LineError::Timeout);
@@ -350,7 +354,7 @@ TEST(RigctldLine, AServerThatFloodsIsLeftWithinTheLimits) {
             if (!before && readUntil(fd, "\n").empty()) return;
             flood(fd, text);
         });
-        RigctldLine line;
+        RigctldLine line(addressOf(rigctldName(peer)));
         ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const auto start = std::chrono::steady_clock::now();
@@ -538,7 +542,7 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FlrigScript flrig(opened({c.step, answer("<value>OK</value>")}));
-        FlrigLine line;
+        FlrigLine line(addressOf(flrig.name()));
         ASSERT_TRUE(line.open(flrig.name(), 4800).ok());
         const auto start = std::chrono::steady_clock::now();
         const LineResult failed = line.write(kFrame, sizeof kFrame);
@@ -599,7 +603,7 @@ TEST(FlrigLine, TheTraceSaysEachCallAndItsAnswer) {
 
 TEST(FlrigLine, AFrameThatCouldNotBeSentNeverArrivesLater) {
     auto flrig = std::make_unique<FlrigScript>(opened({}));
-    FlrigLine line;
+    FlrigLine line(addressOf(flrig->name()));
     ASSERT_TRUE(line.open(flrig->name(), 4800).ok());
     const QString port = flrig->port();
     flrig.reset();  // nobody listens any more
@@ -680,13 +684,14 @@ TEST(RigPeerLine, OpenFailsSayingWhy) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackPeer peer("127.0.0.1", scripted(c.answers, c.flrig ? "</methodCall>" : "\n"));
+        const QString name = c.flrig ? flrigName(peer) : rigctldName(peer);
         std::unique_ptr<Line> line;
         if (c.flrig) {
-            line = std::make_unique<FlrigLine>();
+            line = std::make_unique<FlrigLine>(addressOf(name));
         } else {
-            line = std::make_unique<RigctldLine>();
+            line = std::make_unique<RigctldLine>(addressOf(name));
         }
-        const LineResult opened = line->open(c.flrig ? flrigName(peer) : rigctldName(peer), 4800);
+        const LineResult opened = line->open(name, 4800);
         EXPECT_EQ(opened.error, LineError::OpenFailed);
         EXPECT_EQ(opened.detail, c.detail);
         EXPECT_FALSE(line->isOpen());

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "cat/line_settings.h"
+
 namespace cat {
 
 // The radio's whole CAT chart: every opcode the FT-857 and the FT-817 take, what it does, how
@@ -181,6 +183,8 @@ const Band* find_band(std::uint32_t steps_10hz);
 std::string_view band_list();
 
 // --- Timing ------------------------------------------------------------------------------------
+
+// The line's framing (8N2, no handshake) and the write time-out: cat/line_settings.h.
 
 // The radio takes a frame's bytes up to this far apart; a later byte starts a new frame.
 inline constexpr std::chrono::milliseconds kMaxByteGap{200};

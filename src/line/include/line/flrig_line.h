@@ -9,6 +9,7 @@
 #include <string>
 
 #include "line/line.h"
+#include "line/network_address.h"
 #include "line/tcp_line.h"
 #include "protocols/http_response.h"
 #include "protocols/xmlrpc_call.h"
@@ -22,7 +23,8 @@ namespace platform {
 // is kept only to be reported.
 class FlrigLine : public TcpLine {
 public:
-    FlrigLine();
+    // The line to the flrig at `address`, as makeLine() read it from the line's name.
+    explicit FlrigLine(NetworkAddress address);
     ~FlrigLine() override;
     FlrigLine(const FlrigLine&) = delete;
     FlrigLine& operator=(const FlrigLine&) = delete;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cat/line_settings.h"
 #include "transport/line_result.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ namespace platform {
 // from the name. A line only sends: what comes back is read and dropped where it must be read.
 class Line {
 public:
-    // The most one write may hold the caller.
-    static constexpr int kWriteTimeoutMs = 500;
+    // The most one write may hold the caller: the chart's, for every kind of line.
+    static constexpr int kWriteTimeoutMs = static_cast<int>(cat::kWriteTimeout.count());
 
     virtual ~Line() = default;
 
@@ -27,7 +28,9 @@ public:
     virtual LineResult open(const QString& name, std::int32_t baud_rate) = 0;
 
     // Sends `size` bytes in order, as one piece, within kWriteTimeoutMs; none of a frame that
-    // timed out reaches the radio later. NotOpen when the line is not open.
+    // timed out reaches the radio later. The port object writes only to a line it holds open and
+    // has asked that already; a line that is not open fails with NotOpen all the same, found
+    // where it is cheapest (a descriptor that is none, the session's state).
     virtual LineResult write(const std::uint8_t* data, std::size_t size) = 0;
 
     // Closes the line; harmless when it is not open. The same object can be opened again.

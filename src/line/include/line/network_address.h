@@ -4,9 +4,12 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace platform {
+
+class Line;
 
 // Where a network line goes, read from a port name such as rfc2217://radio.lan:2000,
 // tcp://192.0.2.7:3001, rfc2217://[2001:db8::7]:2000, rigctld://127.0.0.1 or flrig://shack:12345.
@@ -32,35 +35,66 @@ struct RadioProgram {
     const char* local_name = nullptr;  // the line's name for it on this machine
 };
 
-// One kind of network name: what it starts with, the line it names, and the port it goes to
-// when the name leaves the port out (0: the name must give it).
+// Makes the line, closed, that goes to `address`. Each kind of network line has its maker in
+// its own file.
+using NetworkLineMaker = std::unique_ptr<Line> (*)(const NetworkAddress& address);
+std::unique_ptr<Line> makeNetworkLine(const NetworkAddress& address);  // network_line.cpp
+std::unique_ptr<Line> makeRigctldLine(const NetworkAddress& address);  // rigctld_line.cpp
+std::unique_ptr<Line> makeFlrigLine(const NetworkAddress& address);    // flrig_line.cpp
+
+// One kind of network name: what it starts with, the kind of address it gives, the port it
+// goes to when the name leaves the port out (0: the name must give it), how to write it (the
+// answer to a name of the scheme that cannot be read: a text of context "Line", %1 the scheme)
+// and the line it makes.
 struct NetworkScheme {
     QLatin1String prefix;
     NetworkAddress::Kind kind;
     quint16 default_port;
+    const char* form;
+    NetworkLineMaker make;
     RadioProgram holder;  // for a program that holds the radio; empty for a serial server
 
     constexpr bool holdsRadio() const { return holder.program != nullptr; }
+    // The scheme as the operator writes it, without "://": "rigctld".
+    QString name() const { return QString(prefix).chopped(3); }
 };
 
-// Every network name there is. The name parsing, the line factory and the programs looked for on
-// this machine all read this one table.
+// Every network name there is, one row each. The name parsing, the line factory and the
+// programs looked for on this machine all read this one table: a new scheme is a row here and
+// the file of its line.
 inline constexpr std::array<NetworkScheme, 4> kNetworkSchemes{{
-    {QLatin1String("rfc2217://"), NetworkAddress::Kind::Rfc2217, 0, {}},
-    {QLatin1String("tcp://"), NetworkAddress::Kind::Raw, 0, {}},
+    {QLatin1String("rfc2217://"),
+     NetworkAddress::Kind::Rfc2217,
+     0,
+     QT_TRANSLATE_NOOP("Line", "give the server as %1://HOST:PORT"),
+     &makeNetworkLine,
+     {}},
+    {QLatin1String("tcp://"),
+     NetworkAddress::Kind::Raw,
+     0,
+     QT_TRANSLATE_NOOP("Line", "give the server as %1://HOST:PORT"),
+     &makeNetworkLine,
+     {}},
     {QLatin1String("rigctld://"),
      NetworkAddress::Kind::Rigctld,
      kRigctldDefaultPort,
+     QT_TRANSLATE_NOOP("Line", "give rigctld as %1://HOST[:PORT]"),
+     &makeRigctldLine,
      {"rigctld", "rigctld (Hamlib)", "rigctld://127.0.0.1"}},
     {QLatin1String("flrig://"),
      NetworkAddress::Kind::Flrig,
      kFlrigDefaultPort,
+     QT_TRANSLATE_NOOP("Line", "give flrig as %1://HOST[:PORT]"),
+     &makeFlrigLine,
      {"flrig", "flrig", "flrig://127.0.0.1"}},
 }};
 
 // Whether `name` names a network line (it starts with rfc2217://, tcp://, rigctld:// or
 // flrig://, in any case, after any spaces); every other name is a local port.
 bool isNetworkName(const QString& name);
+
+// The row of the scheme `name` starts with; none for a local port.
+const NetworkScheme* networkScheme(const QString& name);
 
 // The kind of network line `name` starts with; none for a local port.
 std::optional<NetworkAddress::Kind> networkKind(const QString& name);

@@ -31,15 +31,17 @@ public:
     // computer takes the first frame even so, and it would be reported sent and lost.
     static constexpr int kRefusalWaitMs = 100;
 
-    NetworkLine();
+    // The line to the serial server at `address` (a raw or an rfc2217:// one), as makeLine()
+    // read it from the line's name.
+    explicit NetworkLine(NetworkAddress address);
     ~NetworkLine() override;
     NetworkLine(const NetworkLine&) = delete;
     NetworkLine& operator=(const NetworkLine&) = delete;
 
-    // Connects to the server `name` gives, trying every address the host resolves to, and
-    // negotiates the line when it is rfc2217://. Failures say why: "no such host", "connection
-    // refused", "no answer within 3 s", "the server refused 4800 baud", ... On failure the line
-    // stays closed and nothing of the attempt is left open.
+    // Connects to the server, trying every address the host resolves to, and negotiates the
+    // line when it is rfc2217://; `name` is the name the address was read from. Failures say why:
+    // "no such host", "connection refused", "no answer within 3 s", "the server refused 4800 baud",
+    // ... On failure the line stays closed and nothing of the attempt is left open.
     LineResult open(const QString& name, std::int32_t baud_rate) override;
 
     // Ends the session in order: the server is told, and given kCloseWaitMs to end its side too;
@@ -73,6 +75,7 @@ private:
     // Reads until the server has answered every mark sent (rfc2217://): done then, timed out when
     // `deadline` passed first, else why the connection broke.
     Received awaitMarks(std::chrono::steady_clock::time_point deadline);
+    NetworkAddress address_;
     std::unique_ptr<Rfc2217Session> session_;
     // The server answers marks (it answered one): a write waits for its mark's answer too.
     bool server_marks_ = false;

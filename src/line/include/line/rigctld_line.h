@@ -8,6 +8,7 @@
 #include <string>
 
 #include "line/line.h"
+#include "line/network_address.h"
 #include "line/tcp_line.h"
 
 namespace platform {
@@ -31,7 +32,8 @@ public:
     // keeps the VFO it read for 500 ms, and the frame went past it).
     static constexpr int kVfoStaleMs = 600;
 
-    RigctldLine();
+    // The line to the rigctld at `address`, as makeLine() read it from the line's name.
+    explicit RigctldLine(NetworkAddress address);
     ~RigctldLine() override;
     RigctldLine(const RigctldLine&) = delete;
     RigctldLine& operator=(const RigctldLine&) = delete;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "cat/line_settings.h"
 #include "line/line.h"
 
 namespace platform {
@@ -55,7 +56,7 @@ public:
 #endif
 
     // Bit times per byte on the radio's line: start bit, 8 data bits, 2 stop bits.
-    static constexpr int kBitsPerByte = 11;
+    static constexpr int kBitsPerByte = cat::kBitsPerByte;
     // What Close waits beyond a frame's wire time: a USB adapter's own buffer, which its drain
     // does not see, and the bus's frames it takes the bytes in.
     static constexpr std::chrono::milliseconds kCloseSettle{10};

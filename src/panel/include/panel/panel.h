@@ -45,14 +45,16 @@ QString translated(const char* source);
 // else was written or typed there in between. Every other text stays until the next one replaces
 // it.
 //
-// The road to the line is one: every frame goes through sendFrame() and the port, which paces
-// it by the chart. A button's frame waits for its turn there, holding the window for at most one
-// spacing (200 ms). A tuning step never holds it: when its frame would have to wait, it waits
-// here, in the one place for a frequency frame that waits, with the alarm set for its turn; a
-// newer step replaces it, so the radio gets the newest frequency at each turn and never a stale
-// one. A button pressed meanwhile first sends the waiting frequency (it came first: a VFO A/B
-// after tuning must not carry the tuning over to the other VFO), then its own frame; Set sends
-// a newer frequency itself, so the waiting one is dropped. Close drops it too.
+// The road to the line is one and goes one way: the window's handler calls an operation here
+// straight from Qt's slot, and every frame goes through sendFrame() to the port, which alone asks
+// whether it is open and paces the frame by the chart, and on to the line. A button's frame waits
+// for its turn there, holding the window for at most one spacing (200 ms). A tuning step never
+// holds it: when its frame would have to wait, it waits here, in the one place for a frequency
+// frame that waits, with the alarm set for its turn; a newer step replaces it, so the radio gets
+// the newest frequency at each turn and never a stale one. A button pressed meanwhile first sends
+// the waiting frequency (it came first: a VFO A/B after tuning must not carry the tuning over to
+// the other VFO), then its own frame; Set sends a newer frequency itself, so the waiting one is
+// dropped. Close drops it too.
 //
 // A channel's pick is several frames (cat::channel_frames()), each waiting here for its turn in
 // the same way, so that a pick never holds the window. A newer pick replaces the frames of an
@@ -83,13 +85,17 @@ public:
     Panel(platform::Port& port, View view,
           std::unique_ptr<Alarm> alarm = std::make_unique<TimerAlarm>());
 
+    // Every operation below is a button's whole work and throws nothing: what fails inside it,
+    // an internal error included ("Internal error: ..."), becomes a status text, so that a
+    // window's handler may call it straight from Qt's slot.
+
     // The Open button, with the port box's and the baud-rate box's texts as they stand.
     void open(const QString& port_name, const QString& baud_text);
     // The Close button.
     void close();
 
-    // A command button with a fixed frame; SetFrequency, which has none, throws
-    // std::invalid_argument.
+    // A command button with a fixed frame. SetFrequency has none (it would set the radio to
+    // 0 Hz): asked for it, the panel sends nothing and reports an internal error.
     void send(cat::Command command);
     // The Set button, with the frequency box's text and the unit chosen.
     void setFrequency(const QString& typed, cat::FrequencyUnit unit);
@@ -99,7 +105,7 @@ public:
     // new number goes to the radio as Set sends it, coalesced as the class comment says; with it
     // closed the step only edits the number: a step is no command, and a status text at every
     // notch would bury the one that says why the port is closed. A text that cannot be stepped
-    // is reported as Set reports it.
+    // is reported as Set reports it; after an internal error the text and cursor stay as given.
     FrequencyStep stepFrequency(const QString& text, int cursor, int place, int count,
                                 cat::FrequencyUnit unit);
 
@@ -110,7 +116,9 @@ public:
     // class comment says; with it closed nothing goes and the status box says that only the
     // frequency box was set. Either way the frequency box is to show what is returned: the
     // channel's frequency as Set would take it, in `unit` where that holds it exactly (the unit
-    // to select is returned beside it). `name` is the channel's, for the status texts.
+    // to select is returned beside it). `name` is the channel's, for the status texts. Unlike the
+    // operations above it lets a failure out, since only the window knows what the frequency box
+    // keeps then: the channel box's handler runs it, with its own look-ups, under runCommand().
     struct ChannelPick {
         QString frequency_text;
         cat::FrequencyUnit unit;
@@ -120,9 +128,9 @@ public:
     // Whether frames of a pick wait for their turn.
     bool pickWaiting() const { return pick_.has_value(); }
 
-    // Runs a command button's handler, or any other handler: a failure that escapes it becomes a
-    // status text ("Internal error: ..."), standing as a command's failure does for a command;
-    // nothing escapes.
+    // Runs a handler of the window's own that is no operation above (a menu item, the timer)
+    // under the same guard: a failure that escapes it becomes a status text ("Internal error:
+    // ..."); nothing escapes. runCommand() lets that failure stand as a command's does.
     void runCommand(const std::function<void()>& handler);
     void runHandler(const std::function<void()>& handler);
 
@@ -138,6 +146,17 @@ public:
     int indicator() const { return indicator_; }
 
 private:
+    // How a failure caught by guarded() is reported: as a command's, which stands only until a
+    // later command goes out, or as any other status text.
+    enum class Failure { OfCommand, OfHandler };
+    // The one guard between Qt's slots and the road to the line: runs `body`, and turns whatever
+    // escapes it into the status text of an internal error.
+    template <typename Body>
+    void guarded(Failure failure, Body&& body) noexcept;
+
+    void openPort(const QString& port_name, const QString& baud_text);
+    FrequencyStep takeStep(const QString& text, int cursor, int place, int count,
+                           cat::FrequencyUnit unit);
     void setStatus(const QString& text, const QString& detail = {});
     void setIndicator(int value);
     void sendFrame(const cat::Frame& frame);

@@ -21,8 +21,8 @@ using ControlLines = cat::ControlLines;
 // The session offers to control the far port (IAC WILL COM-PORT-OPTION) and sends nothing else
 // until the server accepts, so a server that does not speak Telnet passes only those three bytes
 // on to the radio, never a whole 5-byte frame. Once accepted it asks, in this order, for the
-// baud rate, 8 data bits, no parity, 2 stop bits, no flow control, DTR and RTS (each off unless
-// asked for on), and
+// baud rate, the radio's framing (cat::kCatLine: 8 data bits, no parity, 2 stop bits), no flow
+// control, DTR and RTS (each off unless asked for on), and
 // then asks for the baud rate once more: servers answer in order, so that last answer marks the
 // end and says what the far port really runs at. It is ready when every answer has come and
 // matches; DTR and RTS are not checked, since many servers cannot switch them (a pseudo-terminal
@@ -42,7 +42,8 @@ public:
     // COM-PORT-OPTION commands from the client; the server answers each with the number + 100.
     static constexpr std::uint8_t kSetBaudRate = 1, kSetDataSize = 2, kSetParity = 3,
                                   kSetStopSize = 4, kSetControl = 5, kServerOffset = 100;
-    static constexpr std::uint8_t kParityNone = 1, kStopBits2 = 2, kNoFlowControl = 1;
+    static constexpr std::uint8_t kParityNone = 1, kParityOdd = 2, kParityEven = 3, kStopBits1 = 1,
+                                  kStopBits2 = 2, kNoFlowControl = 1, kHardwareFlowControl = 3;
     // SET-CONTROL values for the far port's DTR and RTS signals.
     static constexpr std::uint8_t kDtrOn = 8, kDtrOff = 9, kRtsOn = 11, kRtsOff = 12;
 

@@ -128,14 +128,12 @@ private:
     // The unit the frequency box is read in, as the unit buttons say.
     cat::FrequencyUnit frequencyUnit() const;
 
-    // Binds a signal to a handler; the panel turns a failure inside the handler into a status
-    // text instead of letting it leave the event loop.
+    // Binds a signal to a handler of the window's own (a menu item, the timer), under the panel's
+    // guard, which turns a failure inside it into a status text instead of letting it leave the
+    // event loop. The buttons' handlers are bound straight: each only reads its controls and
+    // hands the press to the panel, whose every operation is guarded inside.
     template <typename Sender, typename Signal>
     void bindHandler(Sender* sender, Signal signal, void (MyForm1::*handler)());
-    void bindClick(QPushButton* button, void (MyForm1::*handler)());
-    // The same for a button that sends the radio a command, whose failure stands only until a
-    // later command goes out.
-    void bindCommand(QPushButton* button, void (MyForm1::*handler)());
 
     // What the panel says, shown in the status box and on the port indicator.
     panel::Panel::View panelView();
