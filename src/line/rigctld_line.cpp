@@ -175,9 +175,28 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
         restored();
     }
 
-    RigctldReplyReader reader("send_cmd_rx");
-    std::error_code error;
-    bool written = false;
+    for (bool again = true;; again = false) {
+        RigctldReplyReader reader("send_cmd_rx");
+        std::error_code error;
+        bool written = false;
+        const LineResult result = writeInSession(data, size, reader, &error, &written);
+        // A session that ended while the line sat idle (rigctld ended in order, or restarted)
+        // shows only now, before any of the frame went to it: a new one takes the frame at once,
+        // where rigctld is back. Where it is not, the press says what it found first; a rigctld
+        // that does not answer is not asked again within the press.
+        if (result.ok() || written || !lost() || result.error == LineError::Timeout || !again) {
+            return result;
+        }
+        if (!startSession(kWriteTimeoutMs).ok()) return result;
+        restored();
+    }
+}
+
+LineResult RigctldLine::writeInSession(const std::uint8_t* data, std::size_t size,
+                                       RigctldReplyReader& reader, std::error_code* error_out,
+                                       bool* written_out) {
+    std::error_code& error = *error_out;
+    bool& written = *written_out;
     Outcome outcome = awaitVfoInUse(&error);
     if (outcome == Outcome::Answered) {
         const Clock::time_point deadline =

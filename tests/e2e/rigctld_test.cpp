@@ -382,6 +382,25 @@ TEST(RigctldEndsMidCommand, ThePressSaysTheCommandMayStillReachTheRadioAndItDid)
     }
 }
 
+// rigctld restarted while the panel sat idle: the panel finds its session gone only at the next
+// press, before any of the frame went to it, so that press starts a new session and its frame
+// goes (as a rigctld that ends in order after its command does, Hamlib 4.6's on SIGTERM).
+TEST(RigctldRestartedWhileIdle, TheNextPressGoesInANewSession) {
+    E2E_NEED_PROGRAM("/usr/bin/rigctld", "libhamlib-utils");
+    SharedRadio radio("857", "1022");
+    PanelProcess panel;
+    ASSERT_EQ(panel.open(radio.daemon->name()), "Port is openned");
+    ASSERT_EQ(panel.press("btnRigModeFm"), "ok Port is openned");
+    ASSERT_TRUE(radio.nextPanelFrame());
+    radio.daemon->kill();
+    radio.daemon->start();
+    radio.awaitOpeningFrames();
+    EXPECT_EQ(panel.press("btnRigModeCw"), "ok Port is openned");
+    const auto report = radio.nextPanelFrame();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytes, "02 00 00 00 07");
+}
+
 // A rigctld that hangs (stopped here) does not answer which VFO the radio is on, asked before
 // the frame: the frame never leaves, the press says so, and nothing reaches the radio when
 // rigctld goes on. The press after that starts a new session. A rigctld that stops once it has

@@ -66,6 +66,10 @@ public:
 
 private:
     enum class Outcome { Answered, NotRigctld, TimedOut, Failed };
+    // The frame in the session there is: the VFO question, then the frame, and what became of
+    // them; `written`: the frame itself went on the connection.
+    LineResult writeInSession(const std::uint8_t* data, std::size_t size,
+                              RigctldReplyReader& reader, std::error_code* error, bool* written);
     // Waits while rigctld names another VFO than the one expected (see write()); Answered when
     // the frame may go, else why not, as exchange() says.
     Outcome awaitVfoInUse(std::error_code* error);
