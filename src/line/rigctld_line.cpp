@@ -183,10 +183,9 @@ LineResult RigctldLine::write(const std::uint8_t* data, std::size_t size) {
         // A session that ended while the line sat idle (rigctld ended in order, or restarted)
         // shows only now, before any of the frame went to it: a new one takes the frame at once,
         // where rigctld is back. Where it is not, the press says what it found first; a rigctld
-        // that does not answer is not asked again within the press.
-        if (result.ok() || written || !lost() || result.error == LineError::Timeout || !again) {
-            return result;
-        }
+        // that does not answer, or a server that is no rigctld, is not asked again.
+        const bool connection_ended = lost() && error && result.error == LineError::WriteFailed;
+        if (result.ok() || written || !connection_ended || !again) return result;
         if (!startSession(kWriteTimeoutMs).ok()) return result;
         restored();
     }
