@@ -202,7 +202,10 @@ staged_version=$("$stage/usr/bin/tessaly" --version 2>&1) ||
 [ "$staged_version" = "tessaly $version" ] ||
   fail "tessaly --version says '$staged_version', not 'tessaly $version'"
 # Installed, the program finds its translations in share/tessaly/translations beside bin/.
-staged_help=$(env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=de_DE.UTF-8 "$stage/usr/bin/tessaly" --help | head -n 1)
+# The whole help read, then its first line: through `head` the program could write on after head
+# had gone, and the pipe's SIGPIPE would fail this check.
+staged_help=$(env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=de_DE.UTF-8 "$stage/usr/bin/tessaly" --help)
+staged_help=${staged_help%%$'\n'*}
 [ "$staged_help" = "Aufruf: tessaly [--language CODE] [--dtr on|off] [--rts on|off]" ] ||
   fail "the packaged tessaly --help under LANG=de_DE.UTF-8 begins '$staged_help', not in German"
 starts_and_keeps_running "tessaly from the package, started offscreen," "$stage/usr/bin/tessaly"
