@@ -211,6 +211,9 @@ def rigctld_traced():
         panel.press("FM")
         walk.check(rig.wait_for("08 00 00 00 07") is not None, "the radio has the FM frame",
                    rig.seen)
+        # The press is over once the window answers again (the press holds its thread until
+        # rigctld has answered the frame): only then is rigctld taken away.
+        walk.check(panel.status() == "Port is openned", "the FM press went", panel.status())
         # rigctld gone: the next press fails, and says so.
         server.terminate()
         server.wait(20)
