@@ -14,6 +14,7 @@
 
 #include "cat/commands.h"
 #include "line/network_line.h"
+#include "line/vfo_settling.h"
 #include "line_trace.h"
 #include "protocols/rigctld_reply.h"
 #include "transport/tcp_connection.h"
@@ -117,9 +118,22 @@ LineResult RigctldLine::startSession(int timeout_ms) {
         // The VFO the first frame is to find the radio on. Learned here rather than at the first
         // frame, which would take another client's VFO B for it; a rigctld that cannot say
         // (its radio has no VFO to name) leaves the frames unchecked.
-        RigctldReplyReader vfo("get_vfo");
-        failure = check(kRigctldVfoCommand, vfo, deadline, timeout_ms, true);
-        if (failure.ok() && vfo.code() == 0) expected_vfo_ = vfoNamed(vfo);
+        // Asked until the VFO the radio rests on shows, as another client may have it on the
+        // other VFO for a moment right now.
+        VfoSettling settling(
+            std::min(deadline, Clock::now() + std::chrono::milliseconds(kVfoWaitMs)));
+        for (bool first = true;; first = false) {
+            if (!first) std::this_thread::sleep_for(std::chrono::milliseconds(kVfoAskEveryMs));
+            RigctldReplyReader vfo("get_vfo");
+            failure = check(kRigctldVfoCommand, vfo, deadline, timeout_ms, true);
+            if (!failure.ok()) break;
+            const std::string named = vfo.code() == 0 ? vfoNamed(vfo) : std::string();
+            // A rigctld that cannot say (its radio has no VFO to name) is not asked again.
+            if (settling.take(named, Clock::now()) || named.empty()) {
+                expected_vfo_ = settling.vfo();
+                break;
+            }
+        }
     }
     if (!failure.ok()) {
         // Ends the connection with a reset instead of an orderly close, so that nothing still
@@ -262,9 +276,9 @@ RigctldLine::Outcome RigctldLine::awaitVfoInUse(std::error_code* error) {
         const Clock::time_point now = Clock::now();
         if (expected_vfo_.empty()) {
             // Learned once rigctld's answer can be trusted; until then the frame goes unchecked.
-            if (now >= vfo_stale_until_) expected_vfo_ = vfo;
             vfo_waits_given_up_ = 0;
-            return Outcome::Answered;
+            if (now < vfo_stale_until_) return Outcome::Answered;
+            return settleVfo(vfo, error);
         }
         if (vfo == expected_vfo_) {
             vfo_waits_given_up_ = 0;
@@ -282,8 +296,19 @@ RigctldLine::Outcome RigctldLine::awaitVfoInUse(std::error_code* error) {
             }
             return Outcome::Answered;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(kVfoAskEveryMs));
     }
+}
+
+RigctldLine::Outcome RigctldLine::settleVfo(const std::string& first, std::error_code* error) {
+    VfoSettling settling(Clock::now() + std::chrono::milliseconds(kVfoWaitMs));
+    for (std::string vfo = first; !settling.take(vfo, Clock::now());) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kVfoAskEveryMs));
+        const Outcome asked = askVfo(&vfo, error);
+        if (asked != Outcome::Answered) return asked;
+    }
+    expected_vfo_ = settling.vfo();
+    return Outcome::Answered;
 }
 
 RigctldLine::Outcome RigctldLine::askVfo(std::string* vfo, std::error_code* error) {

@@ -142,11 +142,12 @@ struct StressRun {
     // wait for each other past the write time-out.
     bool at_once;
     std::size_t presses_each;
-    // The most frames that may reach the radio on VFO B; none for a client that takes the radio
-    // to VFO B in commands of its own, where how many do depends on how the machine schedules
-    // the three programs (another client's V VFOB landing between the panel's question which VFO
-    // and its frame): counted and said, not asserted, as a timing is not.
-    std::optional<std::size_t> most_on_vfo_b;
+    // The most frames that may reach the radio on VFO B. Where another client takes the radio
+    // to VFO B in commands of its own, its V VFOB can land between the panel's question which
+    // VFO and its frame, how often depending on how the machine schedules the three programs:
+    // there the bound lets that rare case be (see below) and catches a panel that goes by
+    // another VFO than the one the radio rests on.
+    std::size_t most_on_vfo_b;
 };
 
 void PrintTo(const StressRun& run, std::ostream* out) { *out << run.name; }
@@ -255,12 +256,8 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
               << " frames on VFO B, " << swaps << " swaps by rigctld\n";
     std::string history;
     for (const std::string& line : before_first_on_b) history += "\n  " + line;
-    if (run.most_on_vfo_b) {
-        EXPECT_LE(on_vfo_b.size(), *run.most_on_vfo_b)
-            << "frames on VFO B, the first after:" << history;
-    } else if (!on_vfo_b.empty()) {
-        std::cout << "the first frame on VFO B, after:" << history << "\n";
-    }
+    EXPECT_LE(on_vfo_b.size(), run.most_on_vfo_b) << "frames on VFO B, the first after:" << history;
+    if (!on_vfo_b.empty()) std::cout << "the first frame on VFO B, after:" << history << "\n";
     const int failed = connection ? connection->failed() : processes->failed();
     EXPECT_EQ(failed, 0) << (connection ? connection->lastFailure() : "");
     EXPECT_GT(connection ? connection->served() : processes->served(), 0);
@@ -279,8 +276,11 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
 // the VFOs and back within it), one that sets VFO B, reads and sets VFO A as commands of their
 // own, and one starting rigctl for each read. Measured on Hamlib 4.5.4 with two panels, 200
 // frames a run: without the question which VFO before each frame 27 and 29 reached the FT-817 on
-// VFO B beside the latter two, 2 and 4 the FT-857; with it 1 of 2400 in twelve such runs (another
-// client's V VFOB came between the question and the frame). The bound lets that rare case be.
+// VFO B beside the latter two, 2 and 4 the FT-857; with the VFO in use taken from one answer at
+// Open, 37 to 77 of 200 in two runs of three on the FT-817 (the open had come during the
+// poller's excursion, and the panel went by VFO B from then on); with it learned from answers
+// over 100 ms, 0 of 3200 on an idle machine and 1 of 2400 with every core busy (another client's
+// V VFOB came between the question and the frame). The bound of 10 lets that rare case be.
 INSTANTIATE_TEST_SUITE_P(
     Radios, TwoPanelsBesideAPoller,
     ::testing::Values(
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   100,
-                  std::nullopt},
+                  10},
         StressRun{"FT817VfoBAndBack",
                   "817",
                   "1020",
@@ -319,10 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   100,
-                  std::nullopt},
-        StressRun{"FT857RigctlPerRead", "857", "1022", {}, nullptr, false, true, 100, std::nullopt},
-        StressRun{
-            "FT817RigctlPerRead", "817", "1020", {}, nullptr, false, true, 100, std::nullopt}),
+                  10},
+        StressRun{"FT857RigctlPerRead", "857", "1022", {}, nullptr, false, true, 100, 10},
+        StressRun{"FT817RigctlPerRead", "817", "1020", {}, nullptr, false, true, 100, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // rigctld keeps nothing of a session: once it is back, the next press starts a new one by

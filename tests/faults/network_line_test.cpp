@@ -6,6 +6,7 @@
 #include "line/network_line.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <QPlainTextEdit>
@@ -320,6 +321,7 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
         return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-length: " +
                std::to_string(body.size()) + "\r\n\r\n" + body;
     };
+    std::atomic<bool> opened{false};  // the port's open returned
     using Serve = std::function<void(int fd, const std::shared_ptr<Received>&)>;
     const struct {
         const char* scheme;
@@ -338,11 +340,15 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
          platform::LineError::None, ""},
         {"rigctld",
          [&](int fd, const std::shared_ptr<Received>& got) {
-             // The open's checks, and which VFO the radio is on.
-             for (const std::string& answer :
-                  {dump_state, power_on, std::string("get_vfo:\nVFO: VFOA\nRPRT 0\n")}) {
+             // The open's checks, and which VFO the radio is on for as long as the open asks.
+             for (const std::string& answer : {dump_state, power_on}) {
                  testsupport::readSome(fd);
                  testsupport::writeAll(fd, answer);
+             }
+             for (pollfd p{fd, POLLIN, 0}; !opened || ::poll(&p, 1, 0) > 0;) {
+                 if (::poll(&p, 1, 5) <= 0) continue;
+                 if (testsupport::readSome(fd).empty()) return;
+                 testsupport::writeAll(fd, "get_vfo:\nVFO: VFOA\nRPRT 0\n");
              }
              flood(fd, got);
          },
@@ -371,7 +377,9 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
         const QString name =
             QString::fromStdString(std::string(c.scheme) + "://127.0.0.1:" + server.port());
         platform::Port port;
+        opened = false;
         ASSERT_TRUE(port.open(name, 4800).ok());
+        opened = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the flood is on
         const auto pressed = Clock::now();
         const platform::LineResult result = port.write(frame.data(), frame.size());

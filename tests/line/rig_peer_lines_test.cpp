@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -69,24 +70,44 @@ const std::string kSent = "send_cmd_rx: \\0x08\\0x00\\0x00\\0x00\\0x07 1\nReply:
 // is on.
 const std::string kOnVfoA = "get_vfo:\nVFO: VFOA\nRPRT 0\n";
 
+// Whether a request line is waiting on `fd`, within `wait`.
+bool requestWaiting(int fd, std::chrono::milliseconds wait) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, static_cast<int>(wait.count())) > 0;
+}
+
+// Plays rigctld through the line's Open: its checks answered, and the question which VFO the
+// radio is on answered VFO A for as long as the line asks it (it asks until the VFO has been the
+// same for a while), until the test says the open returned (`opened`). Returns the first other
+// request that came meanwhile; empty when none did, or the client went.
+std::string answerVfoUntilOpened(int fd, const std::atomic<bool>& opened);
+
+std::string answerOpen(int fd, const std::atomic<bool>& opened) {
+    for (const std::string& answer : {kDumpState, kPowerOn}) {
+        if (readUntil(fd, "\n").empty()) return {};
+        testsupport::writeAll(fd, answer);
+    }
+    return answerVfoUntilOpened(fd, opened);
+}
+
+// The last part of answerOpen(): which VFO, answered until the open returned.
+std::string answerVfoUntilOpened(int fd, const std::atomic<bool>& opened) {
+    for (;;) {
+        if (!requestWaiting(fd, std::chrono::milliseconds(5))) {
+            if (opened) return {};
+            continue;
+        }
+        const std::string request = readUntil(fd, "\n");
+        if (request != kRigctldVfoCommand) return request;
+        testsupport::writeAll(fd, kOnVfoA);
+    }
+}
+
 // The address a line is made for, read from its name as makeLine() reads it.
 NetworkAddress addressOf(const QString& name) { return parseNetworkName(name).value(); }
 
 QString rigctldName(const LoopbackPeer& peer) {
     return QStringLiteral("rigctld://127.0.0.1:") + QString::fromStdString(peer.port());
-}
-
-TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
-    LoopbackPeer peer("127.0.0.1", scripted({kDumpState, kPowerOn, kOnVfoA, kOnVfoA,
-                                             kSent + "RPRT -9\n", kOnVfoA, kSent + "RPRT 0\n"},
-                                            "\n"));
-    RigctldLine line(addressOf(rigctldName(peer)));
-    ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
-    const LineResult refused = line.write(kFrame, sizeof kFrame);
-    EXPECT_EQ(refused.error, LineError::WriteFailed);
-    EXPECT_EQ(refused.detail,
-              QStringLiteral("rigctld answered RPRT -9 (command rejected by the rig)"));
-    EXPECT_TRUE(line.write(kFrame, sizeof kFrame).ok());
 }
 
 // What a scripted rigctld got: its request lines in order, and how the client left.
@@ -127,10 +148,24 @@ bool endsWithReset(int fd) {
 // piece; after the last, the connection is held until the client leaves. The question which VFO
 // the radio is on is answered VFO A at once, and neither kept nor counted, unless the next reply
 // is the answer to it.
-LoopbackPeer::Behaviour played(std::vector<Reply> replies, std::shared_ptr<Heard> heard) {
-    return [replies, heard](int& fd) {
-        for (const Reply& reply : replies) {
-            std::string request = readUntil(fd, "\n");
+LoopbackPeer::Behaviour played(std::vector<Reply> replies, std::shared_ptr<Heard> heard,
+                               std::shared_ptr<const std::atomic<bool>> opened = nullptr,
+                               std::string late = {}) {
+    return [replies, heard, opened, late](int& fd) {
+        for (std::size_t index = 0; index < replies.size(); ++index) {
+            const Reply& reply = replies[index];
+            std::string request;
+            if (index == 2 && opened) {
+                // Once the open returned, `late` comes unasked 30 ms later.
+                request = answerVfoUntilOpened(fd, *opened);
+                if (request.empty()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                    testsupport::writeAll(fd, late);
+                    request = readUntil(fd, "\n");
+                }
+            } else {
+                request = readUntil(fd, "\n");
+            }
             const bool answers_vfo =
                 !reply.empty() && reply.front().bytes.rfind("get_vfo:", 0) == 0;
             while (request == kRigctldVfoCommand && !answers_vfo) {
@@ -153,6 +188,21 @@ LoopbackPeer::Behaviour played(std::vector<Reply> replies, std::shared_ptr<Heard
     };
 }
 
+TEST(RigctldLine, RefusedFrameFailsButTheLineStaysOpen) {
+    LoopbackPeer peer("127.0.0.1", played({{{0, kDumpState}},
+                                           {{0, kPowerOn}},
+                                           {{0, kSent + "RPRT -9\n"}},
+                                           {{0, kSent + "RPRT 0\n"}}},
+                                          std::make_shared<Heard>()));
+    RigctldLine line(addressOf(rigctldName(peer)));
+    ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
+    const LineResult refused = line.write(kFrame, sizeof kFrame);
+    EXPECT_EQ(refused.error, LineError::WriteFailed);
+    EXPECT_EQ(refused.detail,
+              QStringLiteral("rigctld answered RPRT -9 (command rejected by the rig)"));
+    EXPECT_TRUE(line.write(kFrame, sizeof kFrame).ok());
+}
+
 const std::string kSendFrame = "+W \\0x08\\0x00\\0x00\\0x00\\0x07 1\n";
 
 // Whatever waited on the connection before a command, and whatever came before the answer had
@@ -163,7 +213,7 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
     const struct {
         const char* name;
         Reply power_check;
-        std::string late;  // sent 30 ms after the open's last answer (which VFO), unasked
+        std::string late;  // sent unasked 30 ms after the open returned
         Reply frame;       // empty: the open fails
         QString detail;    // the failure the frame (or the open) reports; empty for none
     } cases[] = {
@@ -196,12 +246,13 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto heard = std::make_shared<Heard>();
+        auto open_returned = std::make_shared<std::atomic<bool>>(false);
         std::vector<Reply> replies = {{{0, kDumpState}}, c.power_check};
-        if (!c.late.empty()) replies.push_back({{0, kOnVfoA}, {30, c.late}});
         if (!c.frame.empty()) replies.push_back(c.frame);
-        LoopbackPeer peer("127.0.0.1", played(replies, heard));
+        LoopbackPeer peer("127.0.0.1", played(replies, heard, open_returned, c.late));
         RigctldLine line(addressOf(rigctldName(peer)));
         const LineResult opened = line.open(rigctldName(peer), 4800);
+        *open_returned = true;
         if (c.frame.empty()) {
             EXPECT_EQ(opened.error, LineError::OpenFailed);
             EXPECT_EQ(opened.detail, c.detail);
@@ -225,34 +276,59 @@ TEST(RigctldLine, TakesOnlyTheCommandsOwnAnswer) {
     }
 }
 
-// Before each frame the line asks which VFO the radio is on, and waits while another client has
-// it on another VFO than at Open: the frame goes once the radio is back, or after 300 ms; at the
+// At Open the line learns the VFO the radio rests on: the one rigctld names for a while without
+// a break, not what it names at one moment, which may be another client's excursion to VFO B.
+// Before each frame it asks which VFO the radio is on, and waits while another client has it on
+// another VFO than the one in use: the frame goes once the radio is back, or after 300 ms; at the
 // second frame in a row that waited in vain the other VFO counts as the one in use. A rigctld
 // that names no VFO leaves the frames unchecked.
 TEST(RigctldLine, AFrameWaitsWhileAnotherClientHasTheRadioOnTheOtherVfo) {
     const std::string on_b = "get_vfo:\nVFO: VFOB\nRPRT 0\n";
     const std::string no_vfo = "RPRT -11\n";
     using std::chrono::milliseconds;
+    // Another client's excursion to VFO B as the line opens: rigctld names VFO B for 50 ms.
+    std::vector<std::string> excursion_then_a(10, on_b);
+    excursion_then_a.push_back(kOnVfoA);
     const struct {
         const char* name;
+        std::vector<std::string> at_open;  // to the open's questions, the last repeated
         std::vector<std::string> answers;  // to the questions after Open's, the last repeated
         std::vector<bool> waits;           // whether each of three frames waited the 300 ms
         int questions_before_first;        // how often the first frame asked
     } cases[] = {
-        {"another client's excursion ends", {on_b, on_b, on_b, kOnVfoA}, {false, false, false}, 4},
-        {"the radio is on VFO B for good", {on_b}, {true, true, false}, 0},
-        {"rigctld names no VFO", {no_vfo}, {false, false, false}, 1},
+        {"another client's excursion ends",
+         {kOnVfoA},
+         {on_b, on_b, on_b, kOnVfoA},
+         {false, false, false},
+         4},
+        {"the radio is on VFO B for good", {kOnVfoA}, {on_b}, {true, true, false}, 0},
+        {"another client had the radio on VFO B as the line opened",
+         excursion_then_a,
+         {kOnVfoA},
+         {false, false, false},
+         1},
+        {"the radio rests on VFO B", {on_b}, {on_b}, {false, false, false}, 1},
+        {"rigctld names no VFO", {no_vfo}, {no_vfo}, {false, false, false}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto asked = std::make_shared<std::vector<int>>();  // questions before each frame
+        auto open_returned = std::make_shared<std::atomic<bool>>(false);
+        const std::vector<std::string> at_open = c.at_open;
         const std::vector<std::string> answers = c.answers;
-        LoopbackPeer peer("127.0.0.1", [answers, asked](int& fd) {
-            for (const std::string& answer : {kDumpState, kPowerOn, kOnVfoA}) {
+        LoopbackPeer peer("127.0.0.1", [at_open, answers, asked, open_returned](int& fd) {
+            for (const std::string& answer : {kDumpState, kPowerOn}) {
                 if (readUntil(fd, "\n").empty()) return;
                 testsupport::writeAll(fd, answer);
             }
             std::size_t question = 0;
+            while (!*open_returned) {
+                if (!requestWaiting(fd, milliseconds(5))) continue;
+                if (readUntil(fd, "\n").empty()) return;
+                testsupport::writeAll(fd, at_open[std::min(question++, at_open.size() - 1)]);
+            }
+            *open_returned = false;  // the test's sign to go on
+            question = 0;
             int since_frame = 0;
             for (;;) {
                 const std::string request = readUntil(fd, "\n");
@@ -269,6 +345,9 @@ TEST(RigctldLine, AFrameWaitsWhileAnotherClientHasTheRadioOnTheOtherVfo) {
         });
         RigctldLine line(addressOf(rigctldName(peer)));
         ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
+        // The questions after this are the frames': the server takes them so once it has seen.
+        *open_returned = true;
+        while (*open_returned) std::this_thread::sleep_for(milliseconds(1));
         for (std::size_t frame = 0; frame < c.waits.size(); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             EXPECT_TRUE(line.write(kFrame, sizeof kFrame).ok()) << frame;
@@ -346,16 +425,15 @@ TEST(RigctldLine, AServerThatFloodsIsLeftWithinTheLimits) {
         SCOPED_TRACE(c.name);
         const bool before = c.before_the_frame;
         const std::string text = c.text;
-        LoopbackPeer peer("127.0.0.1", [before, text](int& fd) {
-            for (const std::string& answer : {kDumpState, kPowerOn, kOnVfoA}) {
-                if (readUntil(fd, "\n").empty()) return;
-                testsupport::writeAll(fd, answer);
-            }
-            if (!before && readUntil(fd, "\n").empty()) return;
+        auto open_returned = std::make_shared<std::atomic<bool>>(false);
+        LoopbackPeer peer("127.0.0.1", [before, text, open_returned](int& fd) {
+            const std::string request = answerOpen(fd, *open_returned);
+            if (!before && request.empty() && readUntil(fd, "\n").empty()) return;
             flood(fd, text);
         });
         RigctldLine line(addressOf(rigctldName(peer)));
         ASSERT_TRUE(line.open(rigctldName(peer), 4800).ok());
+        *open_returned = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const auto start = std::chrono::steady_clock::now();
         const LineResult written = line.write(kFrame, sizeof kFrame);

@@ -31,6 +31,8 @@ public:
     // How long after the panel's own VFO A/B rigctld may still name the VFO from before (Hamlib
     // keeps the VFO it read for 500 ms, and the frame went past it).
     static constexpr int kVfoStaleMs = 600;
+    // How often the VFO is asked while a frame waits or the VFO in use is being learned.
+    static constexpr int kVfoAskEveryMs = 5;
 
     // The line to the rigctld at `address`, as makeLine() read it from the line's name.
     explicit RigctldLine(NetworkAddress address);
@@ -73,6 +75,9 @@ private:
     // Waits while rigctld names another VFO than the one expected (see write()); Answered when
     // the frame may go, else why not, as exchange() says.
     Outcome awaitVfoInUse(std::error_code* error);
+    // Learns the VFO in use, where rigctld named `first` just now: asks again until one VFO has
+    // been named long enough to be the one the radio rests on (VfoSettling), at most kVfoWaitMs.
+    Outcome settleVfo(const std::string& first, std::error_code* error);
     // Asks rigctld for the VFO: its name ("VFOA") in `vfo`, empty when rigctld gives none.
     Outcome askVfo(std::string* vfo, std::error_code* error);
     // Drops what waits on the connection, then sends `command` and reads rigctld's answer into
@@ -95,8 +100,8 @@ private:
     QString host_;
     quint16 port_ = 0;
     std::string unasked_;
-    // The VFO the radio was on at the panel's frame before, or at Open ("VFOA"); empty when not
-    // known.
+    // The VFO the radio was on at the panel's frame before, or rested on at Open ("VFOA"); empty
+    // when not known.
     std::string expected_vfo_;
     // Until then rigctld may name the VFO from before the panel's own VFO A/B.
     Clock::time_point vfo_stale_until_{};
