@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "cat/commands.h"
@@ -17,6 +16,7 @@
 #include "line/vfo_settling.h"
 #include "line_trace.h"
 #include "protocols/rigctld_reply.h"
+#include "transport/long_wait.h"
 #include "transport/tcp_connection.h"
 
 namespace platform {
@@ -123,7 +123,8 @@ LineResult RigctldLine::startSession(int timeout_ms) {
         VfoSettling settling(
             std::min(deadline, Clock::now() + std::chrono::milliseconds(kVfoWaitMs)));
         for (bool first = true;; first = false) {
-            if (!first) std::this_thread::sleep_for(std::chrono::milliseconds(kVfoAskEveryMs));
+            if (!first)
+                LongWait::sleepUntil(Clock::now() + std::chrono::milliseconds(kVfoAskEveryMs));
             RigctldReplyReader vfo("get_vfo");
             failure = check(kRigctldVfoCommand, vfo, deadline, timeout_ms, true);
             if (!failure.ok()) break;
@@ -296,14 +297,14 @@ RigctldLine::Outcome RigctldLine::awaitVfoInUse(std::error_code* error) {
             }
             return Outcome::Answered;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kVfoAskEveryMs));
+        LongWait::sleepUntil(Clock::now() + std::chrono::milliseconds(kVfoAskEveryMs));
     }
 }
 
 RigctldLine::Outcome RigctldLine::settleVfo(const std::string& first, std::error_code* error) {
     VfoSettling settling(Clock::now() + std::chrono::milliseconds(kVfoWaitMs));
     for (std::string vfo = first; !settling.take(vfo, Clock::now());) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kVfoAskEveryMs));
+        LongWait::sleepUntil(Clock::now() + std::chrono::milliseconds(kVfoAskEveryMs));
         const Outcome asked = askVfo(&vfo, error);
         if (asked != Outcome::Answered) return asked;
     }

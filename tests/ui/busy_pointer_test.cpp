@@ -5,7 +5,10 @@
 // handler returns. The test looks at the pointer in the middle of the wait, from inside it.
 #include <QCursor>
 #include <QGuiApplication>
+#include <atomic>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "loopback_peer.h"
 #include "posix/deadline.h"
@@ -41,6 +44,38 @@ TEST_F(BusyPointer, ShowsWhileOpenWaitsForAServerAndGoesAfter) {
               "Can't open " + testsupport::typedName("rfc2217://127.0.0.1:" + server.port()) +
                   ": no answer within 3 s");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A press through rigctld waits while another client has the radio on the other VFO, up to
+// 300 ms: the window is busy meanwhile, as in any other wait of a press.
+TEST_F(BusyPointer, ShowsWhileAPressWaitsForTheRadioToComeBackFromTheOtherVfo) {
+    auto opened = std::make_shared<std::atomic<bool>>(false);
+    const testsupport::LoopbackPeer rigctld("127.0.0.1", [opened](int& fd) {
+        const std::string on_a = "get_vfo:\nVFO: VFOA\nRPRT 0\n";
+        const std::string on_b = "get_vfo:\nVFO: VFOB\nRPRT 0\n";
+        for (const std::string& answer :
+             {std::string("dump_state:\n1\n1022\n0\nRPRT 0\n"),
+              std::string("get_powerstat:\nPower Status: 1\nRPRT 0\n")}) {
+            if (testsupport::readSome(fd).empty()) return;
+            testsupport::writeAll(fd, answer);
+        }
+        // Which VFO: A while the panel opens, B for good after.
+        for (std::string request; !(request = testsupport::readSome(fd)).empty();) {
+            if (request.rfind("+v", 0) != 0) {
+                testsupport::writeAll(
+                    fd, "send_cmd_rx: \\0x01\\0x00\\0x00\\0x00\\0x07 1\nReply: \nRPRT 0\n");
+            } else {
+                testsupport::writeAll(fd, *opened ? on_b : on_a);
+            }
+        }
+    });
+    typePort(QString::fromStdString("rigctld://127.0.0.1:" + rigctld.port()));
+    press("btnOpenComPort");
+    ASSERT_EQ(status(), "Port is openned");
+    *opened = true;
+    EXPECT_EQ(shapeDuring("btnRigModeUsb", 200ms), Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    press("btnCloseComPort");
 }
 
 TEST_F(BusyPointer, IsNotLeftBehindByQuickHandlers) {
