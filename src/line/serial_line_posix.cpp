@@ -21,6 +21,7 @@
 #include "line/known_servers.h"
 #include "line/serial_line.h"
 #include "posix/deadline.h"
+#include "text/typed_text.h"
 
 namespace platform {
 namespace {
@@ -84,9 +85,12 @@ std::optional<LineResult> noSerialPort(const QString& device) {
                       QCoreApplication::translate("Line", "not a serial port")};
 }
 
+// The name a process gave itself, which any process chooses: shown inside the panel's words as
+// a typed name is, so that it can neither reorder nor hide them.
 QString programName(const DeviceHolder& holder) {
-    return holder.program.empty() ? QCoreApplication::translate("Line", "another program")
-                                  : QString::fromStdString(holder.program);
+    return holder.program.empty()
+               ? QCoreApplication::translate("Line", "another program")
+               : QString::fromStdString(text::isolated_typed_text(holder.program));
 }
 
 // Another program that has the port open, found by its descriptors: one that takes neither a

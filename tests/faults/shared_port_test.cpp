@@ -18,13 +18,15 @@ using faults::LineFaultTest;
 
 // A program that only opens the port (no lock, no exclusive mode), prints "held" and keeps it
 // until its input closes. The path goes in as an argument, never into the script's text.
+// With `name`, the program names itself so first (its comm, as any process may).
 class PlainHolder : public faults::HolderProcess {
 public:
-    explicit PlainHolder(const QString& path)
+    explicit PlainHolder(const QString& path, const QString& name = {})
         : HolderProcess(QStringLiteral("/bin/sh"),
                         {QStringLiteral("-c"),
-                         QStringLiteral("exec 3<>\"$1\" || exit 1; echo held; read line"),
-                         QStringLiteral("sh"), path}) {}
+                         QStringLiteral("[ -z \"$2\" ] || printf %s \"$2\" > /proc/$$/comm; "
+                                        "exec 3<>\"$1\" || exit 1; echo held; read line"),
+                         QStringLiteral("sh"), path, name}) {}
 };
 
 QString linkTo(const std::string& target) {
@@ -100,6 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                platform::LineError::None}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A process may give itself any name, a right-to-left override in it included: the failure
+// shows it as a typed name is shown, so the words around it stay in order.
+TEST(SharedPortHolder, ANameTheHolderChoseCannotReorderTheWords) {
+    pty::PseudoTerminal pty;
+    const QString path = QString::fromStdString(pty.slavePath());
+    PlainHolder holder(path, QString::fromUtf8("\u202Edloh"));
+    ASSERT_TRUE(holder.holds());
+    platform::Port port;
+    const platform::LineResult opened = port.open(path, 4800);
+    EXPECT_EQ(opened.error, platform::LineError::AccessRefused);
+    EXPECT_TRUE(opened.detail.startsWith(QString::fromUtf8("\u2068\\u202Edloh\u2069 (process ")))
+        << qPrintable(opened.detail);
+    EXPECT_TRUE(opened.detail.endsWith(QStringLiteral(") has the port open")))
+        << qPrintable(opened.detail);
+    EXPECT_TRUE(holder.release());
+}
 
 using SharedPort = LineFaultTest;
 
