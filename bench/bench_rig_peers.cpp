@@ -6,8 +6,8 @@
 // (rigctld://) and through flrig (flrig://), in turns in one run, `--presses` of each (200 by
 // default) at least 100 ms apart. For each: p50 and p99 from the write to the radio's line for
 // the frame (the radio stamps it to the millisecond), and how long Port::write held the caller —
-// the time a press holds the window. flrig serves on its fixed port: run this in a network
-// namespace of its own (bench/run.sh does).
+// the time a press holds the window; and how long Open holds it, 20 times. flrig serves on its
+// fixed port: run this in a network namespace of its own (bench/run.sh does).
 #include <cat/commands.h>
 
 #include <chrono>
@@ -38,7 +38,24 @@ using Clock = std::chrono::steady_clock;
 const cat::Command kCommands[] = {cat::Command::ModeUsb, cat::Command::ModeFm,
                                   cat::Command::ToggleVfo};
 
+// How long Open holds the caller (the window), `opens` times Open and Close.
+void measureOpen(const char* what, const std::string& name, int opens) {
+    std::vector<double> open_ms;
+    for (int i = 0; i < opens; ++i) {
+        platform::Port port;
+        const auto start = Clock::now();
+        const platform::LineResult opened = port.open(QString::fromStdString(name), 4800);
+        open_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!opened.ok())
+            throw std::runtime_error("cannot open " + name + ": " + opened.detail.toStdString());
+        port.close();
+    }
+    std::printf("%-9s Open held the caller  p50 %6.1f ms  max %6.1f ms\n", what,
+                benchfig::percentile(open_ms, 50), benchfig::percentile(open_ms, 100));
+}
+
 void measure(const char* what, const std::string& name, e2e::RigProcess& rig, int presses) {
+    measureOpen(what, name, 20);
     platform::Port port;
     const platform::LineResult opened = port.open(QString::fromStdString(name), 4800);
     if (!opened.ok())
