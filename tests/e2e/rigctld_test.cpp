@@ -143,10 +143,10 @@ struct StressRun {
     bool at_once;
     std::size_t presses_each;
     // The most frames that may reach the radio on VFO B. Where another client takes the radio
-    // to VFO B in commands of its own, its V VFOB can land between the panel's question which
-    // VFO and its frame, how often depending on how the machine schedules the three programs:
-    // there the bound lets that rare case be (see below) and catches a panel that goes by
-    // another VFO than the one the radio rests on.
+    // to VFO B in commands of its own, its V VFOB can run between the panel's question which
+    // VFO and its frame (two commands, each under rigctld's lock on its own), how often
+    // depending on how busy rigctld is and how the machine schedules the programs: there the
+    // count is printed, and the bound only catches a panel that goes by VFO B throughout.
     std::size_t most_on_vfo_b;
 };
 
@@ -274,13 +274,19 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
 
 // The pollers: one keeping one connection that reads VFO B inside one command (rigctld swaps
 // the VFOs and back within it), one that sets VFO B, reads and sets VFO A as commands of their
-// own, and one starting rigctl for each read. Measured on Hamlib 4.5.4 with two panels, 200
-// frames a run: without the question which VFO before each frame 27 and 29 reached the FT-817 on
-// VFO B beside the latter two, 2 and 4 the FT-857; with the VFO in use taken from one answer at
-// Open, 37 to 77 of 200 in two runs of three on the FT-817 (the open had come during the
-// poller's excursion, and the panel went by VFO B from then on); with it learned from answers
-// over 100 ms, 0 of 3200 on an idle machine and 1 of 2400 with every core busy (another client's
-// V VFOB came between the question and the frame). The bound of 10 lets that rare case be.
+// own, and one starting rigctl for each read. Two panels, 200 frames a run, measured on the
+// FT-817 (the FT-857's swaps are shorter, and it fared better every time):
+//   - without the question which VFO before each frame: 27 and 29 of 200 on VFO B beside the
+//     latter two (Hamlib 4.5.4);
+//   - with the VFO in use taken from one answer at Open: 37 to 77 of 200 in two runs of three
+//     (the open came during the poller's excursion, and the panel went by VFO B from then on);
+//   - with it learned from answers over 100 ms: on Hamlib 4.5.4 0 of 3200 idle, 1 of 2400 with
+//     every core busy; on Hamlib 4.6.2, whose V VFOB holds rigctld 70 ms, 0 to 18 of 200 beside
+//     the client that sets VFO B and back, 0 to 4 beside rigctl: each of them the other panel's
+//     frame holding rigctld while this panel's frame and the client's V VFOB waited, and the
+//     V VFOB going first. That window cannot be closed from a client; the bound of 50, a
+//     quarter, lets it be and catches the worst of a panel that goes by the wrong VFO (which
+//     tests/line checks against a scripted rigctld).
 INSTANTIATE_TEST_SUITE_P(
     Radios, TwoPanelsBesideAPoller,
     ::testing::Values(
@@ -310,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   100,
-                  10},
+                  50},
         StressRun{"FT817VfoBAndBack",
                   "817",
                   "1020",
@@ -319,9 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   100,
-                  10},
-        StressRun{"FT857RigctlPerRead", "857", "1022", {}, nullptr, false, true, 100, 10},
-        StressRun{"FT817RigctlPerRead", "817", "1020", {}, nullptr, false, true, 100, 10}),
+                  50},
+        StressRun{"FT857RigctlPerRead", "857", "1022", {}, nullptr, false, true, 100, 50},
+        StressRun{"FT817RigctlPerRead", "817", "1020", {}, nullptr, false, true, 100, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // rigctld keeps nothing of a session: once it is back, the next press starts a new one by
