@@ -358,6 +358,10 @@
         <source>given up after an earlier write: %1</source>
         <translation>nach einem früheren Schreibvorgang aufgegeben: %1</translation>
     </message>
+    <message>
+        <source>the radio behind flrig does not answer</source>
+        <translation>das Funkgerät hinter flrig antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -358,6 +358,10 @@
         <source>given up after an earlier write: %1</source>
         <translation>abandonada tras una escritura anterior: %1</translation>
     </message>
+    <message>
+        <source>the radio behind flrig does not answer</source>
+        <translation>el equipo detrás de flrig no responde</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

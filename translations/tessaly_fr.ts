@@ -358,6 +358,10 @@
         <source>given up after an earlier write: %1</source>
         <translation>abandonnée après une écriture précédente&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the radio behind flrig does not answer</source>
+        <translation>le poste derrière flrig ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>
@@ -835,13 +839,13 @@ sont ignorés.
 </source>
         <translation>  --trace [FILE]   écrit chaque ouverture et fermeture, chaque trame envoyée,
                    chaque réponse et chaque échec avec son heure sur la sortie
-                   d&apos;erreur, ou l&apos;ajoute à la fin de FILE ; envoyez-le avec
+                   d&apos;erreur, ou l&apos;ajoute à la fin de FILE&#xa0;; envoyez-le avec
                    votre question quand la radio ne fait pas ce qui est demandé
 </translation>
     </message>
     <message>
         <source>tessaly: cannot write the trace to %1: %2</source>
-        <translation>tessaly : impossible d&apos;écrire la trace dans %1 : %2</translation>
+        <translation>tessaly&#xa0;: impossible d&apos;écrire la trace dans %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,10 @@
         <source>given up after an earlier write: %1</source>
         <translation>abbandonata dopo una scrittura precedente: %1</translation>
     </message>
+    <message>
+        <source>the radio behind flrig does not answer</source>
+        <translation>l&apos;apparato dietro flrig non risponde</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -357,6 +357,10 @@
         <source>given up after an earlier write: %1</source>
         <translation>以前の書き込みの後に切断済み: %1</translation>
     </message>
+    <message>
+        <source>the radio behind flrig does not answer</source>
+        <translation>flrig の先の無線機が応答しません</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

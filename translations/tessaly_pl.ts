@@ -359,6 +359,10 @@
         <source>given up after an earlier write: %1</source>
         <translation>porzucono po wcześniejszym zapisie: %1</translation>
     </message>
+    <message>
+        <source>the radio behind flrig does not answer</source>
+        <translation>radio za flrig nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>LocalServers</name>

@@ -148,6 +148,7 @@ ALLOWED = [
     ("panel/panel.cpp", "set frequency has no fixed frame",
      "a caller's mistake in the code, never an operator's; shown only inside \"Internal error\""),
     ("line/rigctld_line.cpp", "Power Status: 0", "what rigctld answers, matched"),
+    ("line/flrig_line.cpp", "No response", "what flrig answers, matched"),
     ("line/line_trace.cpp", "*", TRACE),
     ("line/port.cpp", "not opened: ", TRACE),
     ("line/port.cpp", "not sent: ", TRACE),

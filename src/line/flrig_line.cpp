@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "cat/radio.h"
 #include "line/network_line.h"
 #include "line_trace.h"
 #include "transport/tcp_connection.h"
@@ -30,6 +32,9 @@ QString noRadioText() {
 // OK and sends it nowhere.
 constexpr std::string_view kNoTransceiver = "NONE";
 
+// How flrig begins its answer to rig.cat_string when the radio sent nothing back.
+constexpr std::string_view kNoResponse = "No response";
+
 }  // namespace
 
 std::unique_ptr<Line> makeFlrigLine(const NetworkAddress& address) {
@@ -45,23 +50,28 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
     if (const auto refused = refuseOpen()) return *refused;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
 
-    // Neither call reaches the radio: flrig answers both from what it knows.
-    const auto check = [&](const char* method) -> LineResult {
-        Call c = call(method, std::nullopt, deadline, kOpenTimeoutMs);
+    // What became of a call of the open's, in its words; none when flrig answered.
+    const auto failed = [](const Call& c) -> std::optional<LineResult> {
         switch (c.outcome) {
             case Call::Outcome::Failed:
-                return {c.failure.error == LineError::NotFound ? LineError::NotFound
-                                                               : LineError::OpenFailed,
-                        c.failure.detail};
+                return LineResult{c.failure.error == LineError::NotFound ? LineError::NotFound
+                                                                         : LineError::OpenFailed,
+                                  c.failure.detail};
             case Call::Outcome::TimedOut:
-                return {LineError::OpenFailed, c.response.said().empty()
-                                                   ? noAnswerText(kOpenTimeoutMs)
-                                                   : notFlrigText(c.response.said())};
+                return LineResult{LineError::OpenFailed, c.response.said().empty()
+                                                             ? noAnswerText(kOpenTimeoutMs)
+                                                             : notFlrigText(c.response.said())};
             case Call::Outcome::NotHttp:
-                return {LineError::OpenFailed, notFlrigText(c.response.said())};
+                return LineResult{LineError::OpenFailed, notFlrigText(c.response.said())};
             case Call::Outcome::Answered:
                 break;
         }
+        return std::nullopt;
+    };
+    // Neither call reaches the radio: flrig answers both from what it knows.
+    const auto check = [&](const char* method) -> LineResult {
+        Call c = call(method, std::nullopt, deadline, kOpenTimeoutMs);
+        if (const auto failure = failed(c)) return *failure;
         if (c.response.status() != 200 || c.answer.kind != XmlRpcAnswer::Kind::Value ||
             c.answer.value.type != XmlRpcValue::Type::String) {
             return {LineError::OpenFailed,
@@ -82,11 +92,26 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
         const LineResult checked = check(method);
         if (!checked.ok()) return checked;
     }
+    // Whether the radio behind flrig answers: flrig passes a read of frequency and mode on and
+    // gives back the radio's answer, or "No response" where none came (the radio switched off,
+    // its cable out; flrig 1.4.7 and 2.0 alike). A read changes nothing at the radio, and every
+    // FT-857 and FT-817 answers it.
+    const std::uint8_t read[] = {0x00, 0x00, 0x00, 0x00, cat::kOpReadFrequencyMode};
+    const Call probe =
+        call("rig.cat_string", flrigHexFrame(read, sizeof read), deadline, kOpenTimeoutMs);
+    if (const auto failure = failed(probe)) return *failure;
+    if (probe.answer.kind == XmlRpcAnswer::Kind::Value &&
+        probe.answer.value.type == XmlRpcValue::Type::String &&
+        probe.answer.value.text.rfind(kNoResponse, 0) == 0) {
+        return {LineError::OpenFailed,
+                QCoreApplication::translate("Line", "the radio behind flrig does not answer")};
+    }
     opened(name, baud_rate);
     LineResult done;
     // flrig answers OK to every frame once it has written it to its port, also when the radio
-    // there has gone (flrig 1.4.7 measured): nothing flrig serves tells a lost radio from one
-    // that takes the frames.
+    // there has gone (flrig 1.4.7 and 2.0 measured). Only a read, which the radio answers, tells
+    // a lost radio, and flrig 1.4.7 takes 523 ms for one (it waits out its time-out): longer
+    // than a press may hold the window, so Open asks and presses do not.
     done.note = QCoreApplication::translate(
         "Line",
         "flrig passes each command on to the radio, but cannot tell whether the radio took it: "

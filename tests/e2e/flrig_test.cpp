@@ -227,10 +227,11 @@ TEST(FlrigGoesAway, ThePressAfterItCameBackGoesWithoutCloseAndOpen) {
     EXPECT_EQ(report->bytes, "02 00 00 00 07");
 }
 
-// flrig with its radio gone (the radio's program killed, its line closed): flrig 1.4.7 answers
-// OK to every frame as before and tells nothing else apart (its version, transceiver and
-// rig.get_info answer as before). The open's note says what flrig cannot tell; a press that flrig
-// does refuse says so. Nothing reaches a radio either way.
+// flrig with its radio gone (the radio's program killed, its line closed): flrig 1.4.7 and 2.0
+// answer OK to every frame as before (their version, transceiver and rig.get_info answer as
+// before too). The open's note says what flrig cannot tell at a press; a press that flrig does
+// refuse says so; nothing reaches a radio either way. Only a read that the radio would answer
+// tells, and the next Open asks one: it fails, saying the radio does not answer.
 TEST(FlrigLosesItsRadio, TheOpenSaysFlrigCannotTellAndNoPressIsLost) {
     E2E_NEED_PROGRAM("/usr/bin/flrig", "flrig");
     E2E_NEED_PROGRAM("/usr/bin/Xvfb", "xvfb");
@@ -254,6 +255,12 @@ TEST(FlrigLosesItsRadio, TheOpenSaysFlrigCannotTellAndNoPressIsLost) {
     std::cout << "flrig " << flrigMajorVersion() << ": " << reported_sent
               << " of 5 presses to a lost radio reported sent\n";
     port.close();
+    // Open asks the radio through flrig, and flrig can tell there that none answers.
+    const platform::LineResult reopened =
+        port.open(QString::fromStdString(radio.flrig->name()), 4800);
+    EXPECT_EQ(reopened.error, platform::LineError::OpenFailed);
+    EXPECT_EQ(reopened.detail.toStdString(), "the radio behind flrig does not answer");
+    EXPECT_FALSE(port.isOpen());
 }
 
 // The first number of `flrig --version` ("Version: 1.4.7").

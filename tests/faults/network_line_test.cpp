@@ -168,6 +168,8 @@ TEST_F(NetworkLine, FlrigsNoteStaysBesideTheOpenAcrossAFailedPress) {
             testsupport::writeAll(fd, flrigAnswer("<value>1.4.7</value>"));
         } else if (call.find("rig.get_xcvr") != std::string::npos) {
             testsupport::writeAll(fd, flrigAnswer("<value>FT-857D</value>"));
+        } else if (call.find("rig.cat_string") != std::string::npos) {
+            testsupport::writeAll(fd, flrigAnswer("<value>01 42 50 00 01</value>"));
         } else {
             // The first frame is refused as flrig refuses without a radio set up.
             testsupport::writeAll(fd, flrigAnswer(++*frames == 1 ? "<value><i4>0</i4></value>"
@@ -355,10 +357,12 @@ TEST(NetworkLinePort, AFloodingServerHoldsNeitherAPressNorCloseBeyondTheirLimits
          platform::LineError::WriteFailed, "the server is not rigctld (it said \"UUUU"},
         {"flrig",
          [&, calls = std::make_shared<int>(0)](int fd, const std::shared_ptr<Received>& got) {
-             // flrig's line makes a connection for each call: the third is the frame's.
+             // flrig's line makes a connection for each call: the version, the transceiver and
+             // the radio's answer to a read are the open's, the fourth is the frame's.
              testsupport::readSome(fd);
-             if (++*calls <= 2) {
-                 testsupport::writeAll(fd, flrig_answer(*calls == 1 ? "1.4.7" : "FT-857D"));
+             if (++*calls <= 3) {
+                 const char* answers[] = {"1.4.7", "FT-857D", "01 42 50 00 01"};
+                 testsupport::writeAll(fd, flrig_answer(answers[*calls - 1]));
                  return;
              }
              testsupport::writeAll(fd, "HTTP/1.1 200 OK\r\nContent-length: 900000\r\n\r\n");

@@ -568,14 +568,18 @@ Step step(Step::Kind kind, const std::string& bytes = {}) {
     return {kind, bytes, std::chrono::milliseconds(0)};
 }
 
-// An flrig that opens: its version, then its transceiver.
+// An flrig that opens: its version, its transceiver, then the radio's answer to a read of
+// frequency and mode (14.250 MHz USB).
 std::vector<Step> opened(std::vector<Step> then) {
-    std::vector<Step> steps{answer("<value>1.4.7</value>"), answer("<value>FT-857D</value>")};
+    std::vector<Step> steps{answer("<value>1.4.7</value>"), answer("<value>FT-857D</value>"),
+                            answer("<value>01 42 50 00 01</value>")};
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
 }
 
 const std::string kFrameCall = "rig.cat_priority x08x00x00x00x07";
+// The open's question whether the radio behind flrig answers.
+const std::string kProbeCall = "rig.cat_string x00x00x00x00x03";
 
 // flrig's refusal of a call, as an HTTP response.
 const std::string kFaultBody =
@@ -637,8 +641,9 @@ TEST(FlrigLine, EachAnswerToAFrameSaysWhetherItMayStillReachTheRadio) {
             EXPECT_EQ(next.detail, QStringLiteral("given up after an earlier write: ") + c.detail);
         }
         line.close();
-        const long calls = c.next_goes ? 4 : 3;
-        std::vector<std::string> expected{"main.get_version", "rig.get_xcvr", kFrameCall};
+        const long calls = c.next_goes ? 5 : 4;
+        std::vector<std::string> expected{"main.get_version", "rig.get_xcvr", kProbeCall,
+                                          kFrameCall};
         if (c.next_goes) expected.push_back(kFrameCall);
         EXPECT_EQ(flrig.calls(calls), expected);
     }
@@ -664,6 +669,7 @@ TEST(FlrigLine, TheTraceSaysEachCallAndItsAnswer) {
         "open " + name + " at 4800 baud",
         "flrig asked main.get_version, answered HTTP 200 \"1.4.7\"",
         "flrig asked rig.get_xcvr, answered HTTP 200 \"FT-857D\"",
+        "flrig asked " + kProbeCall + ", answered HTTP 200 \"01 42 50 00 01\"",
         "opened " + name + " at 4800 baud",
         "send 08 00 00 00 07 set mode FM",
         asked + "\"OK\"",
@@ -713,9 +719,9 @@ TEST(FlrigLine, TheNextFrameKeepsItsSpacingFromFlrigsAnswer) {
         ASSERT_TRUE(port.open(flrig.name(), 4800).ok());
         ASSERT_TRUE(port.write(c.first, 5).ok());
         ASSERT_TRUE(port.write(kFrame, sizeof kFrame).ok());
-        const auto got = flrig.received(4);
-        ASSERT_EQ(got.size(), 4u);
-        EXPECT_GE(got[3].at - got[2].answered_at, c.spacing);
+        const auto got = flrig.received(5);
+        ASSERT_EQ(got.size(), 5u);
+        EXPECT_GE(got[4].at - got[3].answered_at, c.spacing);
     }
 }
 
@@ -751,6 +757,13 @@ TEST(RigPeerLine, OpenFailsSayingWhy) {
          true,
          {flrigAnswer("<value>2.0.05</value>"), flrigAnswer("<value>NONE</value>")},
          QStringLiteral("flrig has no transceiver configured")},
+        // The radio behind flrig gone (switched off, its cable out): flrig says so to a read,
+        // 1.4.7 and 2.0 alike, and to nothing else.
+        {"flrig whose radio does not answer",
+         true,
+         {flrigAnswer("<value>1.4.7</value>"), flrigAnswer("<value>FT-857D</value>"),
+          flrigAnswer("<value>No response: FT-857D</value>")},
+         QStringLiteral("the radio behind flrig does not answer")},
         // Held to the opening's limit, and told by what it said.
         {"a server that floods", true, {kFloodingHead}, kFloodedText},
         {"a fault is not flrig",
