@@ -281,8 +281,8 @@ TEST_P(TwoPanelsBesideAPoller, EveryPressArrivesExactlyAndInOrderOnTheVfoInUse) 
 //   - with the VFO in use taken from one answer at Open: 37 to 77 of 200 in two runs of three
 //     (the open came during the poller's excursion, and the panel went by VFO B from then on);
 //   - with it learned from answers over 100 ms: on Hamlib 4.5.4 0 of 3200 idle, 1 of 2400 with
-//     every core busy; on Hamlib 4.6.2, whose V VFOB holds rigctld 70 ms, 2 to 18 of 200 beside
-//     the client that sets VFO B and back, 0 to 4 beside rigctl: each of them the other panel's
+//     every core busy; on Hamlib 4.6.2, whose V VFOB holds rigctld 70 ms, 1 to 18 of 200 beside
+//     the client that sets VFO B and back, 0 to 5 beside rigctl: each of them the other panel's
 //     frame holding rigctld while this panel's frame and the client's V VFOB waited, and the
 //     V VFOB going first. That window cannot be closed from a client; the bound of 50, a
 //     quarter, lets it be and catches the worst of a panel that goes by the wrong VFO (which
