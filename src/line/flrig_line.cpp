@@ -106,6 +106,8 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
         return {LineError::OpenFailed,
                 QCoreApplication::translate("Line", "the radio behind flrig does not answer")};
     }
+    // A fault (an flrig without the call) means the read never went to the radio.
+    read_at_open_ = probe.answer.kind == XmlRpcAnswer::Kind::Value;
     opened(name, baud_rate);
     LineResult done;
     // flrig answers OK to every frame once it has written it to its port, also when the radio
@@ -117,6 +119,11 @@ LineResult FlrigLine::open(const QString& name, std::int32_t baud_rate) {
         "flrig passes each command on to the radio, but cannot tell whether the radio took it: "
         "with the radio gone (switched off, its cable out) presses still count as sent");
     return done;
+}
+
+std::optional<std::uint8_t> FlrigLine::frameAtOpen() const {
+    if (!read_at_open_) return std::nullopt;
+    return cat::kOpReadFrequencyMode;
 }
 
 void FlrigLine::close() {

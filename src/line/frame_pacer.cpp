@@ -46,4 +46,9 @@ FramePacer::Clock::duration FramePacer::beforeFrame(std::uint8_t opcode) {
 
 void FramePacer::afterFrame() { last_start_ = now_(); }
 
+void FramePacer::frameAnswered(std::uint8_t opcode) {
+    last_start_ = now_();
+    last_spacing_ = spacing_after_(opcode);
+}
+
 }  // namespace platform

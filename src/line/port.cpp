@@ -50,7 +50,10 @@ LineResult Port::open(const QString& name, std::int32_t baud_rate) {
     return watched([&] {
         MadeLine made = makeLine(name);
         LineResult opened = made.line ? made.line->open(name, baud_rate) : made.failure;
-        if (opened.ok()) line_ = std::move(made.line);
+        if (opened.ok()) {
+            line_ = std::move(made.line);
+            if (const auto opcode = line_->frameAtOpen()) pacer_.frameAnswered(*opcode);
+        }
         qCDebug(trace::line).noquote()
             << (opened.ok() ? QStringLiteral("opened %1 at %2 baud").arg(name).arg(baud_rate)
                             : QStringLiteral("not opened: ") + resultTraceText(opened));

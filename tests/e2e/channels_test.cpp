@@ -196,10 +196,11 @@ TEST_P(ChannelsFromChirp, EveryPickPutsItsFramesOnTheRadioInOrderAndPaced) {
     }
 }
 
-TEST_P(ChannelsFromChirp,
-       TwoQuickPicksEndOnTheSecondWhole) {  // The repeater's mode goes at once; the rest of it
-                                            // waits, and the sideband pick takes its
-    // place.
+// The repeater's mode goes at once; the rest of it waits, and the sideband pick takes its place.
+TEST_P(ChannelsFromChirp, TwoQuickPicksEndOnTheSecondWhole) {
+    // Through flrig, Open's read of the radio is the frame before the first pick's: past its
+    // spacing, the pick's mode goes at once on every line.
+    panel->command("wait 200");
     panel->send("choose comboBoxRigChannel 0");
     panel->send("choose comboBoxRigChannel 4");
     EXPECT_EQ(panel->answer().rfind("ok", 0), 0u);

@@ -28,9 +28,13 @@ inline bool torn(const RigReport& report) {
            report.line.find("unknown opcode") != std::string::npos;
 }
 
-// The radio's report of the next frame that is not a poll; the polls between must be whole.
+// The radio's report of the next frame that is not a poll, within 10 s however often the program
+// holding the radio polls meanwhile; the polls between must be whole.
 inline std::optional<RigReport> nextPanelFrame(RigProcess& rig) {
-    while (auto report = rig.next()) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        auto report = rig.next();
+        if (!report) break;
         EXPECT_FALSE(torn(*report)) << report->line;
         if (!isPoll(report->bytes)) return report;
     }

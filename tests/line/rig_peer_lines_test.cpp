@@ -698,30 +698,39 @@ TEST(FlrigLine, AFrameThatCouldNotBeSentNeverArrivesLater) {
 }
 
 // flrig writes a frame only once its own poll has the radio's line free, and then answers: the
-// next frame keeps its spacing from that answer, not from the start of the call.
+// next frame keeps its spacing from that answer, not from the start of the call. Open's read
+// of the radio counts as a frame: flrig 1.4.7 sends the poll it held back the moment the read
+// is done, and a press at once after Open would have that poll right behind it.
 TEST(FlrigLine, TheNextFrameKeepsItsSpacingFromFlrigsAnswer) {
     const std::uint8_t kSetFrequency[] = {0x14, 0x57, 0x25, 0x00, 0x01};
     const struct {
-        const std::uint8_t* first;
+        const char* what;
+        const std::uint8_t* first;  // none: Open's read is the frame before
         std::chrono::milliseconds spacing;
     } cases[] = {
-        {kFrame, std::chrono::milliseconds(100)},
-        {kSetFrequency, std::chrono::milliseconds(200)},
+        {"after a frame", kFrame, std::chrono::milliseconds(100)},
+        {"after a set frequency", kSetFrequency, std::chrono::milliseconds(200)},
+        {"after Open's read", nullptr, std::chrono::milliseconds(100)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spacing.count());
+        SCOPED_TRACE(c.what);
         // The first frame held 80 ms, as behind a poll.
-        FlrigScript flrig(opened({answer("<value>OK</value>", std::chrono::milliseconds(80)),
-                                  answer("<value>OK</value>")}));
+        std::vector<Step> then;
+        if (c.first) then.push_back(answer("<value>OK</value>", std::chrono::milliseconds(80)));
+        then.push_back(answer("<value>OK</value>"));
+        FlrigScript flrig(opened(then));
         // Through the port object, whose spacing counts from the end of each write: flrig's
         // answer.
         platform::Port port;
         ASSERT_TRUE(port.open(flrig.name(), 4800).ok());
-        ASSERT_TRUE(port.write(c.first, 5).ok());
+        if (c.first) {
+            ASSERT_TRUE(port.write(c.first, 5).ok());
+        }
         ASSERT_TRUE(port.write(kFrame, sizeof kFrame).ok());
-        const auto got = flrig.received(5);
-        ASSERT_EQ(got.size(), 5u);
-        EXPECT_GE(got[4].at - got[3].answered_at, c.spacing);
+        const std::size_t calls = c.first ? 5 : 4;
+        const auto got = flrig.received(calls);
+        ASSERT_EQ(got.size(), calls);
+        EXPECT_GE(got[calls - 1].at - got[calls - 2].answered_at, c.spacing);
     }
 }
 

@@ -49,6 +49,12 @@ public:
     // write calls flrig anew, as each call has a connection of its own.
     LineResult write(const std::uint8_t* data, std::size_t size) override;
 
+    // Open's read of frequency and mode, which went through flrig to the radio: flrig 1.4.7 holds
+    // its own poll back while it waits on the read and sends it the moment the read is done, so
+    // a frame at once after it would have flrig's poll right behind it, before the radio
+    // acknowledged the frame.
+    std::optional<std::uint8_t> frameAtOpen() const override;
+
 private:
     struct Call {
         enum class Outcome { Answered, NotHttp, TimedOut, Failed } outcome = Outcome::Failed;
@@ -63,6 +69,7 @@ private:
 
     QString host_;
     quint16 port_ = 0;
+    bool read_at_open_ = false;
 };
 
 }  // namespace platform

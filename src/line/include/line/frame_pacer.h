@@ -50,6 +50,10 @@ public:
     // a frame that left late is not followed at once by the next.
     void afterFrame();
 
+    // A frame with `opcode` that the line sent on its own and the radio has answered just now
+    // (the read an open asks): the next frame keeps that frame's spacing from now.
+    void frameAnswered(std::uint8_t opcode);
+
 private:
     SpacingAfter spacing_after_;
     Now now_;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "cat/line_settings.h"
 #include "transport/line_result.h"
@@ -40,6 +41,11 @@ public:
     // The name and rate of the last successful open.
     virtual QString name() const = 0;
     virtual std::int32_t baudRate() const = 0;
+
+    // The opcode of a frame the last open put on the radio's line itself, answered by the radio
+    // as the open ended, whose spacing the first frame after the open keeps; none where opening
+    // sends the radio nothing.
+    virtual std::optional<std::uint8_t> frameAtOpen() const { return std::nullopt; }
 };
 
 }  // namespace platform
