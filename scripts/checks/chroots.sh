@@ -153,6 +153,12 @@ for job in "${jobs[@]}"; do
     failed+=("$job")
   fi
 done
+# What each failing test said, last, where a reader of only the end of the output sees it: the
+# tail above ends on ctest's summary, which names the test but not its failure.
+for job in "${failed[@]}"; do
+  echo "chroots: what failed in $job:" >&2
+  grep -E -A8 ': Failure$|\*\*\*(Failed|Timeout|Exception)|C\+\+ exception' "$root/$job.log" | tail -n 60 >&2 || true
+done
 # Nothing may stay mounted under the build folder, whatever happened.
 if grep -q " $root/" /proc/mounts; then
   echo "chroots: still mounted under $root:" >&2
