@@ -2,12 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "rig_process.h"
 
@@ -27,22 +22,7 @@ inline std::optional<e2e::RigReport> nextFrame(e2e::RigProcess& rig) {
     return std::nullopt;
 }
 
-// Milliseconds since local midnight, as the radio stamps its lines ("HH:MM:SS.mmm  ...").
-inline double msOfDay(std::chrono::system_clock::time_point at) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto whole = std::chrono::system_clock::from_time_t(seconds);
-    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000.0 +
-           std::chrono::duration<double, std::milli>(at - whole).count();
-}
-
-inline double stampOf(const std::string& line) {
-    int h = 0, m = 0, s = 0, ms = 0;
-    if (std::sscanf(line.c_str(), "%d:%d:%d.%d", &h, &m, &s, &ms) != 4) {
-        throw std::runtime_error("no time on the radio's line: " + line);
-    }
-    return ((h * 60 + m) * 60 + s) * 1000.0 + ms;
-}
+using e2e::msOfDay;
+using e2e::stampOf;
 
 }  // namespace radiostamps

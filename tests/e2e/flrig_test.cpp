@@ -89,14 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_pair(std::string("817"), std::string("FT-817"))),
     [](const auto& info) { return std::string("FT") + info.param.first; });
 
-// The time of day of a line of the radio's log ("HH:MM:SS.mmm  ..."), in ms.
-long msOfDay(const std::string& line) {
-    const auto number = [&](std::size_t at, std::size_t digits) {
-        return std::stol(line.substr(at, digits));
-    };
-    return ((number(0, 2) * 60 + number(3, 2)) * 60 + number(6, 2)) * 1000 + number(9, 3);
-}
-
 std::vector<std::uint8_t> frameOf(const std::string& hex) {
     std::vector<std::uint8_t> frame;
     for (std::size_t at = 0; at < hex.size(); at += 3) {
@@ -174,7 +166,8 @@ TEST_P(FlrigPacing, TwoHundredPressesFromTwoPortsReachTheRadioInOrderAndSpaced) 
         EXPECT_EQ(arrived[i].bytes, sent[i]) << "frame " << i;
         for (const std::string& warning : arrived[i].warnings) ADD_FAILURE() << warning;
         if (i > 0 && i % kRun != 0) {
-            const long gap = msOfDay(arrived[i].line) - msOfDay(arrived[i - 1].line);
+            const long gap =
+                static_cast<long>(stampOf(arrived[i].line) - stampOf(arrived[i - 1].line));
             gaps_in_runs.push_back(gap);
             if (arrived[i - 1].bytes.substr(12) == "01" &&
                 (least_after_frequency < 0 || gap < least_after_frequency)) {

@@ -5,6 +5,8 @@
 #include <sched.h>
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <ctime>
 #include <sstream>
 #include <stdexcept>
 
@@ -82,6 +84,23 @@ std::optional<RigReport> RigProcess::next(std::chrono::milliseconds timeout) {
 
 std::optional<std::string> RigProcess::nextLine(std::chrono::milliseconds timeout) {
     return process_->readLine(timeout);
+}
+
+double msOfDay(std::chrono::system_clock::time_point at) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto whole = std::chrono::system_clock::from_time_t(seconds);
+    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000.0 +
+           std::chrono::duration<double, std::milli>(at - whole).count();
+}
+
+double stampOf(const std::string& line) {
+    int h = 0, m = 0, s = 0, ms = 0;
+    if (std::sscanf(line.c_str(), "%d:%d:%d.%d", &h, &m, &s, &ms) != 4) {
+        throw std::runtime_error("no time on the radio's line: " + line);
+    }
+    return ((h * 60 + m) * 60 + s) * 1000.0 + ms;
 }
 
 }  // namespace e2e

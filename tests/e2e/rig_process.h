@@ -50,4 +50,10 @@ private:
     RigReport start_;
 };
 
+// Milliseconds since local midnight, as the radio stamps its lines ("HH:MM:SS.mmm  ...").
+double msOfDay(std::chrono::system_clock::time_point at);
+
+// The radio's stamp at the head of one of its lines, in milliseconds since local midnight.
+double stampOf(const std::string& line);
+
 }  // namespace e2e

@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <chrono>
-#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -31,26 +30,6 @@ std::string spaced(const cat::Frame& frame) {
         text += hex;
     }
     return text;
-}
-
-// The time of day in ms, in the local time the radio stamps its lines with.
-long msOfDayNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const long ms = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-        1000);
-    return ((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 1000L + ms;
-}
-
-// When the radio wrote its line of a frame ("HH:MM:SS.mmm  ..."), in ms of the day.
-long msOfDay(const std::string& line) {
-    const auto number = [&](std::size_t at, std::size_t digits) {
-        return std::stol(line.substr(at, digits));
-    };
-    return ((number(0, 2) * 60 + number(3, 2)) * 60 + number(6, 2)) * 1000 + number(9, 3);
 }
 
 TEST(CloseRightAfterAPress, EveryFrameReachesTheRadioWhole) {
@@ -77,13 +56,13 @@ TEST(CloseRightAfterAPress, EveryFrameReachesTheRadioWhole) {
             cat::set_frequency_frame(14'500'000 + static_cast<std::uint32_t>(n));
         ASSERT_TRUE(port.write(frame.data(), frame.size()).ok());
         port.close();
-        const long closed_at = msOfDayNow();
+        const double closed_at = msOfDay(std::chrono::system_clock::now());
 
         const std::optional<RigReport> report = rig.next();
         ASSERT_TRUE(report) << "the radio got nothing";
         EXPECT_EQ(report->bytes, spaced(frame)) << report->line;
         const bool garbled = report->line.find("garbled") != std::string::npos;
-        const bool late = msOfDay(report->line) > closed_at;
+        const bool late = stampOf(report->line) > closed_at;
         if (garbled && late) {
             ++read_late;
             std::cout << "read after Close had returned: " << report->line << "\n";
